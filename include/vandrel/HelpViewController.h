@@ -1,0 +1,114 @@
+#pragma once
+
+#include <QDateTime>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+#include <cstdint>
+#include <memory>
+
+#include <vandrel/Export.h>
+
+class QAction;
+
+namespace vandrel {
+
+class HighLevelSearchController;
+class HistoryItem;
+class KnowledgeBaseSearchController;
+class WebFrame;
+class WebView;
+struct ControllerParts;
+
+/// Drives the web view of one HelpView: loads its pages, carries out help: URLs and runs its
+/// searches. The view makes it during start-up and owns it. Main thread only.
+///
+/// A null string or an empty URL stands for "none". Whatever may enter the books or open the Help
+/// Center raises "NoHelpFolder" or "NoHelpCenter", as a std::exception, when that cannot be done.
+class VANDREL_EXPORT HelpViewController : public QObject {
+    Q_OBJECT
+
+public:
+    /// The web view must outlive the controller.
+    explicit HelpViewController(WebView& webView);
+    ~HelpViewController() override;
+
+    WebView& webController() const;
+    void setWebController(WebView& webView);
+
+    /// The window that gets the titles and alerts. Once it has closed, nothing more is loaded.
+    QWidget* window() const;
+    void setWindow(QWidget* window);
+
+    /// Opens a page, carries out a help: command, or hands the URL to another application. The
+    /// caller is trusted: a "runscript" command runs its script.
+    void handleURL(const QUrl& url);
+    /// Opens the Help Center, writing it first when it is out of date.
+    void goHome();
+    void goBack();
+    void goForward();
+    void goToLocation(const std::shared_ptr<HistoryItem>& item);
+    void reload();
+    bool canGoBack() const;
+    bool canGoForward() const;
+
+    /// Searches all books, and tells the user when the query will not do.
+    void doSearch(const QString& query);
+    void doSearchInCurrentBook(const QString& query);
+    void doSearchInBooks(const QString& query, const QStringList& books);
+    /// Searches all books.
+    void doSearchInMainTOCWithErrorFeedback(const QString& query, bool feedback);
+    /// The topic list for `query`, as a page made from the template. No books means all books.
+    QString doSearchInBooksUsingTemplateAtPath(const QString& query, const QStringList& books,
+                                               const QString& templatePath);
+
+    /// Opens the one page that carries the anchor, or lists them when there are several. The
+    /// lookup starts from the current page.
+    void doLookupAnchor(const QString& anchor);
+    void doLookupAnchorInBooks(const QString& anchor, const QStringList& books);
+    void doLookupAnchorGlobally(const QString& anchor);
+
+    QString currentQuery() const;
+    void setCurrentQuery(const QString& query);
+    /// A book's title, or the localized "All Books". Setting none changes nothing.
+    QString currentScope() const;
+    void setCurrentScope(const QString& scope);
+    /// While set, no query counts as a repeat of the last one.
+    bool scopeChanged() const;
+    void setScopeChanged(bool changed);
+
+    /// Null until initControllersHighLevelSearchController(), which replaces it at every call.
+    HighLevelSearchController* highLevelSearchController() const;
+    void setHighLevelSearchController(std::unique_ptr<HighLevelSearchController> controller);
+    void initControllersHighLevelSearchController();
+    KnowledgeBaseSearchController& KBSearchController() const;
+
+    QUrl currentURL() const;
+    QString currentFragment() const;
+    void setCurrentFragment(const QString& fragment);
+    /// The title of the page's book, or of the page when it is in no book.
+    QString currentHTMLTitle() const;
+    /// The book of the last page that was in one.
+    QString currentBookTitle() const;
+    QString currentWindowTitle() const;
+    /// The title of the book that holds the file, else the localized "Untitled Title".
+    QString bookTitleForPath(const QString& path) const;
+
+    /// The text size that the user chose last, kept in the preferences. The host applies it.
+    std::int32_t fontSize() const;
+    void setFontSize(std::int32_t size);
+    /// Switches JavaScript on or off for every help view, and marks `sender` to match.
+    void toggleJavaScript(QAction* sender = nullptr);
+
+private:
+    friend class HelpView;
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void windowWillClose();
+
+    std::unique_ptr<ControllerParts> _parts;
+};
+
+} // namespace vandrel

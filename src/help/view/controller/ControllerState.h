@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QDateTime>
+#include <QPointer>
+#include <QString>
+#include <QUrl>
+#include <QWidget>
+
+#include <vandrel/HelpViewController.h>
+
+namespace vandrel {
+
+/// What the parts of one view controller share: where the window is, and the load under way.
+/// A null string, an empty URL and an invalid date stand for "none".
+struct ControllerState {
+    /// The sender of the controller's notifications.
+    HelpViewController& controller;
+    /// Never null.
+    WebView* webView;
+    /// Null before the view has handed it over, and after it has closed.
+    QPointer<QWidget> window{};
+
+    /// The page that last finished loading in the main frame, or the history entry last moved to.
+    QUrl currentURL{};
+    QString currentFragment{};
+    /// The title of the page's book, or of the page when it is in no book.
+    QString currentHTMLTitle{};
+    /// The book of the last page that was in one.
+    QString currentBookTitle{};
+    /// Changed through setCurrentWindowTitle().
+    QString currentWindowTitle{};
+
+    /// The local file of the page being loaded, to which every failure falls back.
+    QUrl localURLForURLBeingLoaded{};
+    /// The frame that a clicked link is to load in; null for the main frame.
+    WebFrame* targetFrame = nullptr;
+    /// The topic-list page last written.
+    QUrl urlForTopicList{};
+    /// When the load being timed began.
+    QDateTime startTime{};
+    /// The page being loaded was asked of the URL cache alone.
+    bool firstTime = false;
+    /// A frame has finished loading, and that is still to be announced.
+    bool locationChangeIsDone = false;
+    /// The page came from the results table, which lets web pages load inside the view.
+    bool displayingSearchResult = false;
+
+    bool sheetIsVisible = false;
+    bool userDeniedInternetConnection = false;
+
+    /// The switches "LumendexDebugging" and "LumendexTiming", read again by every new controller.
+    static inline bool debugging = false;
+    static inline bool timing = false;
+
+    /// Gives the window a title. An empty one changes nothing.
+    void setCurrentWindowTitle(const QString& title) {
+        if (title.isEmpty() || title == currentWindowTitle)
+            return;
+        if (window)
+            window->setWindowTitle(title);
+        currentWindowTitle = title;
+    }
+};
+
+} // namespace vandrel

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+
+namespace vandrel {
+
+class TOCWriter;
+
+/// Keeps the Help Center, the page that lists every book, in step with the books on disk.
+class HelpCenterUpkeep {
+public:
+    HelpCenterUpkeep();
+    ~HelpCenterUpkeep();
+
+    /// Finds the books, or looks for changes since the last call, and enters them in the registry;
+    /// with `write`, writes the page too. Raises "NoHelpFolder" when there is no system help
+    /// folder, and "NoHelpCenter" when the page is not on disk after writing.
+    void createHelpCenter(bool write);
+
+    /// Whether the page is missing, older than the books' folders, in another language than the
+    /// user's, or lists a book that is gone. A change of language is reported once.
+    bool checkHelpCenterNeedsUpdate();
+
+private:
+    std::unique_ptr<TOCWriter> _helpCenter;
+};
+
+} // namespace vandrel

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+#include "help/view/controller/ScriptPermission.h"
+
+namespace vandrel {
+
+class Alerts;
+class HelpURL;
+class PageLoader;
+class SearchDispatcher;
+struct ControllerState;
+
+/// Carries out the commands of help: URLs.
+class HelpCommandDispatcher {
+public:
+    HelpCommandDispatcher(ControllerState& state, PageLoader& loader, SearchDispatcher& searches,
+                          Alerts& alerts);
+
+    /// Acts on the URL's command; an unknown one, or one without its argument, does nothing.
+    /// "topic_list" only writes its page and records it as the state's `urlForTopicList`.
+    /// Raises what HelpCenterUpkeep::createHelpCenter() raises.
+    void handleHelpURL(const HelpURL& url, ScriptPermission permission);
+
+private:
+    ControllerState& _state;
+    PageLoader& _loader;
+    SearchDispatcher& _searches;
+    Alerts& _alerts;
+};
+
+} // namespace vandrel

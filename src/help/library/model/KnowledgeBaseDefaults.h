@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+namespace vandrel {
+
+inline constexpr QLatin1String ORVEX_KB_PRODUCT_DEFAULT_VALUE("");
+inline constexpr QLatin1String ORVEX_KB_VERSION_DEFAULT_VALUE("");
+
+/// The host of the default knowledge base: the environment's VANDREL_KB_HOST, else a name under
+/// ".invalid", to which nothing is ever sent.
+QString ORVEX_KB_HOSTNAME();
+
+/// The search URL template of a book that names no knowledge base of its own.
+QString ORVEX_KB_URL_DEFAULT_VALUE();
+
+} // namespace vandrel

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+namespace vandrel {
+
+/// The host's boolean preferences behind the two switches.
+inline constexpr QLatin1StringView kDebuggingPreference{"LumendexDebugging"};
+inline constexpr QLatin1StringView kTimingPreference{"LumendexTiming"};
+
+/// Writes one line to the system log: Qt's message handler, in the category "vandrel".
+/// Like everything here, it may be called from any thread.
+void systemLog(const QString& line);
+
+/// Writes the line when the debugging switch is on.
+void debugLog(const QString& line);
+
+/// Sets both process-wide switches from the host's preferences. They are off until then.
+void readDiagnosticSwitches();
+bool debuggingEnabled();
+bool timingEnabled();
+
+} // namespace vandrel

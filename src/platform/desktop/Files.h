@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+
+#include <optional>
+
+namespace vandrel {
+
+/// The bytes of a regular file, or of the one a link leads to. Nothing for anything else, so that
+/// a pipe or a device under a book's name never blocks the reader.
+std::optional<QByteArray> readRegularFile(const QString& path);
+
+/// Writes over the file, or makes it. True when every byte was written.
+bool writeFileInPlace(const QString& path, const QByteArray& bytes);
+
+/// Replaces the file in one step; on failure the old one stays.
+bool writeFileAtomically(const QString& path, const QByteArray& bytes);
+
+enum class Links { Follow, DoNotFollow };
+
+/// When the item was last changed, to the millisecond; nothing when there is no such item.
+std::optional<QDateTime> modificationDate(const QString& path, Links links);
+
+} // namespace vandrel

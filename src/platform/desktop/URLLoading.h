@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QNetworkRequest>
+#include <QString>
+#include <QUrl>
+
+#include <chrono>
+#include <optional>
+
+class QNetworkAccessManager;
+
+namespace vandrel {
+
+enum class CachePolicy {
+    /// What HTTP's rules say.
+    Default,
+    /// Asks the server, and neither reads nor fills the cache: a 304 is seen as a 304.
+    ReloadIgnoringCache,
+    /// Never asks the server. Any kept answer will do; a miss is ContentNotFoundError.
+    CacheOnly,
+};
+
+inline constexpr std::chrono::seconds kDefaultRequestTimeout{60};
+
+/// A request that follows redirects to http and https, and fails once the server has been silent
+/// for `timeout`.
+QNetworkRequest makeRequest(const QUrl& url, CachePolicy policy = CachePolicy::Default,
+                            std::chrono::milliseconds timeout = kDefaultRequestTimeout);
+
+/// The main thread's network manager, over the shared URLCache. It belongs to the application
+/// object. A request that is not http or https, or whose host is under ".invalid", fails on the
+/// next pass of the event loop without anything being sent.
+QNetworkAccessManager& sharedNetworkManager();
+
+/// The body of a complete 200 answer, from the URLCache when it can give one; else nothing. It
+/// blocks for at most `limit`, needs nothing of the main thread, and is meant for worker threads.
+std::optional<QByteArray> fetchSynchronously(const QUrl& url, std::chrono::milliseconds limit);
+
+/// The date as HTTP writes it: "Wed, 12 Jan 2005 14:03:22 GMT".
+QByteArray httpDate(const QDateTime& date);
+
+} // namespace vandrel

@@ -1,0 +1,15 @@
+#include "platform/desktop/Reachability.h"
+#include "support/Desktop.h"
+
+#include <QCoreApplication>
+
+#include <gmock/gmock.h>
+
+int main(int argc, char** argv) {
+    testing::InitGoogleMock(&argc, argv);
+    vandrel::test::enterPrivateHome();
+    const QCoreApplication application(argc, argv);
+    // Offline until a test says otherwise, whatever the machine is.
+    vandrel::simulateReachability(0);
+    return RUN_ALL_TESTS();
+}

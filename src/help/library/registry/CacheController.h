@@ -1,6 +1,7 @@
 #pragma once
 
 #include "help/library/registry/BookRecord.h"
+#include "platform/desktop/TextEncoding.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -99,12 +100,12 @@ public:
     QVariantMap helpBooks() const;
     void setHelpBooks(const QVariantMap& contents);
 
-    /// The text encodings met in help pages, by their string-encoding numbers, the latest first.
-    QList<std::uint32_t> installedEncodings() const;
+    /// The text encodings met in help pages, the latest first. For any thread.
+    QList<TextEncoding> installedEncodings() const;
     /// std::nullopt leaves the registry without a list, to which nothing is then added.
-    void setInstalledEncodings(std::optional<QList<std::uint32_t>> encodings);
+    void setInstalledEncodings(std::optional<QList<TextEncoding>> encodings);
     /// Puts an encoding that is not yet listed at the front.
-    void noteInstalledEncoding(std::uint32_t encoding);
+    void noteEncoding(TextEncoding encoding);
 
     /// Called as the application quits: removes the result pages and saves the registry.
     void applicationWillTerminate();

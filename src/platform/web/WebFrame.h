@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QPoint>
+#include <QSize>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+#include "platform/web/WebDataSource.h"
+
+namespace vandrel {
+
+class FrameLoader;
+
+/// The child indexes that lead from the main frame to a frame.
+using FramePath = QList<int>;
+
+/// A frame of a web view. The main frame lives as long as the view; any other goes when its parent
+/// shows another document, so keep it in a QPointer.
+class WebFrame : public QObject {
+    Q_OBJECT
+
+public:
+    WebFrame(FrameLoader& loader, WebFrame* parent, int index);
+    ~WebFrame() override;
+
+    /// Starts a load in place of any that is under way. No delegate is called before this returns.
+    void loadRequest(const WebRequest& request);
+    /// Gives up the load that is under way, or else what the document is still fetching.
+    void stopLoading();
+
+    /// The document that is shown; null before the first.
+    const WebDataSource* dataSource() const { return _committed.get(); }
+    /// The document that is being fetched; null when there is none.
+    const WebDataSource* provisionalDataSource() const;
+
+    const QString& name() const { return _name; }
+    /// The size of the frame's view, in the page's pixels.
+    QSize size() const { return _size; }
+    const FramePath& path() const { return _path; }
+
+    /// Null for the main frame.
+    WebFrame* parentFrame() const { return _parent; }
+    QList<WebFrame*> childFrames() const;
+    /// This frame and every frame below it, parents first.
+    QList<WebFrame*> frameTree();
+    /// The first frame of frameTree() with that name, or null.
+    WebFrame* findFrameNamed(const QString& name);
+
+private:
+    friend class FrameLoader;
+    friend class FrameTracker;
+    friend class SessionHistory;
+
+    /// Makes the frames on the way when they are not known yet.
+    WebFrame& descendant(const FramePath& path);
+    void setChildCount(int count);
+    bool isInsideLoadingFrame() const;
+
+    FrameLoader& _loader;
+    WebFrame* _parent;
+    FramePath _path;
+    std::vector<std::unique_ptr<WebFrame>> _children;
+
+    QString _name;
+    QSize _size;
+    QPoint _scrollPosition;
+    bool _isComplete = true;
+    std::unique_ptr<WebDataSource> _committed;
+    std::shared_ptr<struct ProvisionalLoad> _provisional;
+};
+
+} // namespace vandrel

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+#include "platform/web/BackForwardList.h"
+#include "platform/web/WebDelegates.h"
+#include "platform/web/WebFrame.h"
+
+class QPrinter;
+
+namespace vandrel {
+
+/// Makes the view's URL schemes known to the engine. The first web view does this itself; a program
+/// that uses Qt WebEngine before then calls it first.
+void prepareWebEngine();
+
+/// Shows HTML pages, and lets its delegates decide on and follow every load. Main thread only.
+///
+/// It takes no drops, so they reach its parent, as do the keys that the page does not use.
+class WebView : public QWidget {
+    Q_OBJECT
+
+public:
+    enum class Action { Copy, CopyLink, CopyImage, Reload };
+    enum class FindDirection { Forward, Backward };
+
+    explicit WebView(QWidget* parent = nullptr);
+    ~WebView() override;
+
+    /// The delegates are not owned. Null removes one; without a delegate everything is allowed.
+    void setPolicyDelegate(WebPolicyDelegate* delegate);
+    void setFrameLoadDelegate(WebFrameLoadDelegate* delegate);
+    void setResourceLoadDelegate(WebResourceLoadDelegate* delegate);
+    void setUIDelegate(WebUIDelegate* delegate);
+
+    WebFrame& mainFrame() const;
+    BackForwardList& backForwardList() const;
+
+    /// Makes `item` current at once, and brings back its frames and their scroll positions.
+    void goToBackForwardItem(const std::shared_ptr<HistoryItem>& item);
+    void reload();
+    void stopLoading();
+    /// Whether any frame is still fetching or reading its document.
+    bool isLoading() const;
+
+    /// Added to the end of the user agent.
+    QString applicationNameForUserAgent() const;
+    void setApplicationNameForUserAgent(const QString& name);
+
+    /// 1 is the normal size. It lasts from page to page.
+    double textSizeMultiplier() const;
+    void setTextSizeMultiplier(double multiplier);
+    /// One step is a factor of TextSizeStep.
+    void makeTextLarger();
+    void makeTextSmaller();
+    static constexpr double TextSizeStep = 1.2;
+
+    /// Selects the next match, wrapping around, and later tells `done` whether there is one.
+    void searchFor(const QString& text, FindDirection direction, Qt::CaseSensitivity sensitivity,
+                   std::function<void(bool found)> done);
+    QString selectedText() const;
+
+    /// Prints the frame's document with the UI delegate's footer, and later tells `done` whether
+    /// that worked.
+    void print(WebFrame& frame, std::shared_ptr<QPrinter> printer,
+               std::function<void(bool printed)> done = {});
+
+    /// Owned by the view. The link and the image are those of the last context menu.
+    QAction* action(Action action) const;
+
+    /// Runs `script` in the main frame, apart from the page's own scripts and whether or not those
+    /// are allowed, and later hands its value to `done`.
+    void evaluateScript(const QString& script, std::function<void(const QVariant&)> done = {});
+
+Q_SIGNALS:
+    /// A page's script or the mouse's side buttons asked to move `offset` steps through the list.
+    void historyMoveRequested(int offset);
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> _parts;
+};
+
+} // namespace vandrel

@@ -8,6 +8,8 @@
 
 #include <vandrel/HelpViewController.h>
 
+#include "platform/web/WebFrame.h"
+
 namespace vandrel {
 
 /// What the parts of one view controller share: where the window is, and the load under way.
@@ -33,7 +35,7 @@ struct ControllerState {
     /// The local file of the page being loaded, to which every failure falls back.
     QUrl localURLForURLBeingLoaded{};
     /// The frame that a clicked link is to load in; null for the main frame.
-    WebFrame* targetFrame = nullptr;
+    QPointer<WebFrame> targetFrame{};
     /// The topic-list page last written.
     QUrl urlForTopicList{};
     /// When the load being timed began.

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QTimer>
+#include <QUrl>
+
+#include <optional>
+
+#include <vandrel/NotificationCenter.h>
+
+#include "platform/web/WebRequest.h"
+
+namespace vandrel {
+
+class Alerts;
+class PageLoader;
+struct ControllerState;
+
+/// From the view controller: a load has failed in a way that the local file should answer.
+inline constexpr char LoadDelegateWantsLocalResourceLoaded[] =
+    "LoadDelegateWantsLocalResourceLoaded";
+/// From the view controller: a local file is missing.
+inline constexpr char LoadDelegateWantsWebResourceLoaded[] = "LoadDelegateWantsWebResourceLoaded";
+
+/// The second attempt at a page, made on the two notifications above: from the network copy to the
+/// local file, or the other way. One page load goes each way at most once.
+class Fallbacks {
+public:
+    Fallbacks(ControllerState& state, PageLoader& loader, Alerts& alerts);
+
+    void loadLocalURLNow();
+    void attemptToLoadWebOnlyContent();
+
+    /// What stands in for a missing file: its network copy when connected, else its cached copy,
+    /// else the book file of which it is a cached copy. Allows network access.
+    std::optional<WebRequest> urlForURLToFileThatDoesNotExist(const QUrl& url,
+                                                              const Requester& requester);
+
+    /// Falls back to the local file in five seconds, unless stopped.
+    void startResponseTimer() { _didReceiveResponseTimer.start(); }
+    void stopResponseTimer() { _didReceiveResponseTimer.stop(); }
+
+private:
+    ControllerState& _state;
+    PageLoader& _loader;
+    Alerts& _alerts;
+    QTimer _didReceiveResponseTimer;
+    Observation _wantsLocal;
+    Observation _wantsWeb;
+};
+
+} // namespace vandrel

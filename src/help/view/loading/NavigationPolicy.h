@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/web/WebDelegates.h"
+
+namespace vandrel {
+
+class Alerts;
+class Fallbacks;
+class PageLoader;
+struct ControllerState;
+
+/// Decides what a link leads to. Help pages go through the page loader, help: URLs are commands,
+/// and the outside world goes to other applications, except where help needs it inside the view.
+class NavigationPolicy : public WebPolicyDelegate {
+public:
+    NavigationPolicy(ControllerState& state, PageLoader& loader, Fallbacks& fallbacks,
+                     Alerts& alerts);
+
+    PolicyDecision decidePolicyForNavigationAction(const NavigationAction& action,
+                                                   const WebRequest& request,
+                                                   WebFrame* frame) override;
+    void decidePolicyForNewWindowAction(const NavigationAction& action, const WebRequest& request,
+                                        const QString& newFrameName) override;
+    PolicyDecision decidePolicyForMIMEType(const QString& type, const WebRequest& request) override;
+    void unableToImplementPolicyWithError(const WebError& error,
+                                          const WebRequest& request) override;
+
+private:
+    PolicyDecision decideForFile(const NavigationAction& action, const WebRequest& request,
+                                 WebFrame* frame);
+    PolicyDecision decideForHelp(const WebRequest& request);
+    PolicyDecision decideForHTTP(const NavigationAction& action, const WebRequest& request);
+
+    ControllerState& _state;
+    PageLoader& _loader;
+    Fallbacks& _fallbacks;
+    Alerts& _alerts;
+};
+
+} // namespace vandrel

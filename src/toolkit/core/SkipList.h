@@ -40,7 +40,7 @@ template <class Value, class Order = std::less<>>
 class SkipList : public QXObject {
 public:
     /// Lies in one block with its links, one for each level that it is on.
-    struct alignas(void*) alignas(Value) Node {
+    struct alignas(std::max(alignof(Value), alignof(void*))) Node {
         Value data;
     };
 

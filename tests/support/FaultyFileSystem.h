@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/os/File.h"
+
+#include <atomic>
+#include <cstddef>
+
+namespace vandrel::test {
+
+/// Stands between the toolkit and the machine's files while it lives, and fails the file operation
+/// that it is told to. A write that fails is torn: its first half reaches the file.
+class FaultyFileSystem final : public os::FileSystem {
+public:
+    FaultyFileSystem() : inner(os::SetFileSystem(*this)) {}
+    ~FaultyFileSystem() override { os::SetFileSystem(inner); }
+
+    /// Lets `count` operations succeed, fails the next one, and lets all later ones succeed.
+    void FailAfter(std::ptrdiff_t count) {
+        remaining = count;
+        hasFailed = false;
+    }
+    void StopFailing() { remaining = -1; }
+    bool HasFailed() const { return hasFailed; }
+
+    std::unique_ptr<os::File> Open(const std::filesystem::path& path, os::OpenMode mode) override;
+
+private:
+    class FaultyFile;
+
+    bool FailsNow();
+    void Operation();
+
+    os::FileSystem& inner;
+    std::atomic<std::ptrdiff_t> remaining = -1;
+    std::atomic<bool> hasFailed = false;
+};
+
+} // namespace vandrel::test

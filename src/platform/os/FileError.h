@@ -13,6 +13,7 @@ enum class FileError : std::int32_t {
     NoSuchVolume = -35,
     InputOutput = -36,
     BadName = -37,
+    NotOpen = -38,
     EndOfFile = -39,
     BadPosition = -40,
     NotFound = -43,

@@ -29,12 +29,12 @@ public:
     /// Empty when there is none, or when the name leads out of the bundle.
     QString pathForResource(const QString& name, const QString& type = {}) const;
 
-    /// The text under `key` in the best "Localizable.plist" that has one.
+    /// The text under `key` in the strings table, which is the resource "Localizable.plist".
     std::optional<QString> localizedString(const QString& key) const;
 
 private:
     explicit Bundle(QString path);
-    QStringList searchFolders() const;
+    QStringList languageFolders() const;
 
     QString _path;
 };

@@ -21,7 +21,7 @@ struct MarkupElement {
 
 struct ParsedMarkup {
     std::optional<MarkupElement> root;
-    /// The parser's first complaint, or empty. Tidying gives a root in spite of most.
+    /// The parser's last complaint, or empty. Tidying gives a root in spite of most.
     QString error;
 };
 
@@ -31,7 +31,8 @@ enum class Tidying {
     HTMLAndXML,
 };
 
-/// There is a root only when the document is well formed and uses no entity but XML's own.
+/// There is an error when the document is not well formed, and a root when it is and needs no
+/// entity but XML's own.
 ParsedMarkup parseXML(const QByteArray& bytes);
 
 /// Reads HTML as a well-formed tree with lower-case names, in the charset that it seems to have.

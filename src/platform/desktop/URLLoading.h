@@ -16,9 +16,10 @@ namespace vandrel {
 enum class CachePolicy {
     /// What HTTP's rules say.
     Default,
-    /// Asks the server, and neither reads nor fills the cache: a 304 is seen as a 304.
+    /// Always asks the server, and does not keep the answer.
     ReloadIgnoringCache,
-    /// Never asks the server. Any kept answer will do; a miss is ContentNotFoundError.
+    /// Never asks the server. Any kept answer will do, but a redirect is not followed; a miss is
+    /// ContentNotFoundError.
     CacheOnly,
 };
 

@@ -1,0 +1,195 @@
+#include "platform/desktop/TextEncoding.h"
+
+#include "platform/os/WesternEncoding.h"
+
+#include <QStringDecoder>
+#include <QStringEncoder>
+#include <QStringList>
+
+#include <iconv.h>
+
+namespace vandrel {
+namespace {
+
+struct Charset {
+    TextEncoding encoding;
+    /// The converter's name for it, where the converter does the work.
+    const char* converter;
+    /// The preferred IANA name, then the aliases.
+    const char* names;
+};
+
+// Pages that declare one of the East Asian sets mostly use its common superset.
+constexpr Charset kCharsets[] = {
+    {TextEncoding::ASCII, "ASCII", "US-ASCII ascii us ISO646-US csASCII"},
+    {TextEncoding::UTF8, nullptr, "UTF-8 utf8 csUTF8"},
+    {TextEncoding::Latin1, "ISO-8859-1", "ISO-8859-1 ISO_8859-1 latin1 l1 csISOLatin1"},
+    {TextEncoding::UTF16, nullptr, "UTF-16 csUTF16"},
+    {TextEncoding::Western, nullptr, "macintosh mac csMacintosh x-mac-roman"},
+    {TextEncoding::ShiftJIS, "CP932", "Shift_JIS shift-jis sjis x-sjis MS_Kanji Windows-31J"},
+    {TextEncoding::Big5, "BIG5", "Big5 csBig5"},
+    {TextEncoding::EUCKR, "CP949", "EUC-KR csEUCKR KS_C_5601-1987 korean"},
+    {TextEncoding::GB2312, "GBK", "GB2312 csGB2312 GBK chinese"},
+    {TextEncoding{104}, "GB18030", "GB18030"},
+    {TextEncoding{105}, "EUC-JP", "EUC-JP x-euc-jp"},
+    {TextEncoding{106}, "ISO-2022-JP", "ISO-2022-JP csISO2022JP"},
+    {TextEncoding{107}, "KOI8-R", "KOI8-R csKOI8R"},
+    {TextEncoding{108}, "KOI8-U", "KOI8-U csKOI8U"},
+    {TextEncoding{109}, "TIS-620", "TIS-620"},
+    {TextEncoding{202}, "ISO-8859-2", "ISO-8859-2 ISO_8859-2 latin2"},
+    {TextEncoding{203}, "ISO-8859-3", "ISO-8859-3 ISO_8859-3 latin3"},
+    {TextEncoding{204}, "ISO-8859-4", "ISO-8859-4 ISO_8859-4 latin4"},
+    {TextEncoding{205}, "ISO-8859-5", "ISO-8859-5 ISO_8859-5 cyrillic"},
+    {TextEncoding{206}, "ISO-8859-6", "ISO-8859-6 ISO_8859-6 arabic"},
+    {TextEncoding{207}, "ISO-8859-7", "ISO-8859-7 ISO_8859-7 greek"},
+    {TextEncoding{208}, "ISO-8859-8", "ISO-8859-8 ISO_8859-8 ISO-8859-8-I hebrew"},
+    {TextEncoding{209}, "ISO-8859-9", "ISO-8859-9 ISO_8859-9 latin5"},
+    {TextEncoding{210}, "ISO-8859-10", "ISO-8859-10 latin6"},
+    {TextEncoding{213}, "ISO-8859-13", "ISO-8859-13"},
+    {TextEncoding{214}, "ISO-8859-14", "ISO-8859-14 latin8"},
+    {TextEncoding{215}, "ISO-8859-15", "ISO-8859-15 ISO_8859-15 Latin-9"},
+    {TextEncoding{216}, "ISO-8859-16", "ISO-8859-16 latin10"},
+    {TextEncoding{1250}, "CP1250", "windows-1250 cp1250"},
+    {TextEncoding{1251}, "CP1251", "windows-1251 cp1251"},
+    {TextEncoding{1252}, "CP1252", "windows-1252 cp1252"},
+    {TextEncoding{1253}, "CP1253", "windows-1253 cp1253"},
+    {TextEncoding{1254}, "CP1254", "windows-1254 cp1254"},
+    {TextEncoding{1255}, "CP1255", "windows-1255 cp1255"},
+    {TextEncoding{1256}, "CP1256", "windows-1256 cp1256"},
+    {TextEncoding{1257}, "CP1257", "windows-1257 cp1257"},
+    {TextEncoding{1258}, "CP1258", "windows-1258 cp1258"},
+};
+
+const Charset* findCharset(TextEncoding encoding) {
+    for (const Charset& charset : kCharsets) {
+        if (charset.encoding == encoding)
+            return &charset;
+    }
+    return nullptr;
+}
+
+/// Converts all of `input`, or nothing.
+std::optional<QByteArray> convert(QByteArray input, const char* from, const char* to) {
+    iconv_t converter = iconv_open(to, from);
+    if (reinterpret_cast<std::intptr_t>(converter) == -1)
+        return std::nullopt;
+
+    // No character grows by more than this, even with a shift sequence before it.
+    QByteArray output(input.size() * 4 + 8, Qt::Uninitialized);
+    char* in = input.data();
+    char* out = output.data();
+    auto inLeft = static_cast<std::size_t>(input.size());
+    auto outLeft = static_cast<std::size_t>(output.size());
+    const bool lossless = iconv(converter, &in, &inLeft, &out, &outLeft) == 0 &&
+                          iconv(converter, nullptr, nullptr, &out, &outLeft) == 0;
+    iconv_close(converter);
+    if (!lossless)
+        return std::nullopt;
+    output.truncate(out - output.constData());
+    return output;
+}
+
+std::optional<QString> decodeUnicode(QByteArrayView bytes, QStringConverter::Encoding form) {
+    QStringDecoder decoder(form, QStringConverter::Flag::Stateless);
+    QString text = decoder(bytes);
+    if (decoder.hasError())
+        return std::nullopt;
+    return text;
+}
+
+std::optional<QString> decodeUTF16(QByteArrayView bytes) {
+    if (bytes.size() % 2 != 0)
+        return std::nullopt;
+    const bool littleEndian = bytes.startsWith("\xFF\xFE");
+    return decodeUnicode(bytes,
+                         littleEndian ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
+}
+
+QString decodeWestern(QByteArrayView bytes) {
+    QString text;
+    text.reserve(bytes.size());
+    for (const char byte : bytes)
+        text += QChar(os::WesternToUnicode(static_cast<std::uint8_t>(byte)));
+    return text;
+}
+
+std::optional<QByteArray> encodeWestern(const QString& text) {
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    for (const QChar character : text) {
+        const auto byte = os::UnicodeToWestern(character.unicode());
+        if (!byte)
+            return std::nullopt;
+        bytes += static_cast<char>(*byte);
+    }
+    return bytes;
+}
+
+} // namespace
+
+TextEncoding encodingOfScript(ScriptEncoding script) {
+    switch (script) {
+    case ScriptEncoding::Western:
+        return TextEncoding::Western;
+    case ScriptEncoding::Japanese:
+        return TextEncoding::ShiftJIS;
+    case ScriptEncoding::TraditionalChinese:
+        return TextEncoding::Big5;
+    case ScriptEncoding::Korean:
+        return TextEncoding::EUCKR;
+    case ScriptEncoding::SimplifiedChinese:
+        return TextEncoding::GB2312;
+    }
+    return TextEncoding::Invalid;
+}
+
+std::optional<TextEncoding> encodingForCharset(const QString& name) {
+    for (const Charset& charset : kCharsets) {
+        if (QString(charset.names).split(' ').contains(name, Qt::CaseInsensitive))
+            return charset.encoding;
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> charsetOfEncoding(TextEncoding encoding) {
+    if (const Charset* charset = findCharset(encoding))
+        return QString(charset->names).section(' ', 0, 0);
+    return std::nullopt;
+}
+
+std::optional<QString> decodeText(QByteArrayView bytes, TextEncoding encoding) {
+    switch (encoding) {
+    case TextEncoding::UTF8:
+        return decodeUnicode(bytes, QStringConverter::Utf8);
+    case TextEncoding::UTF16:
+        return decodeUTF16(bytes);
+    case TextEncoding::Latin1:
+        return QString::fromLatin1(bytes);
+    case TextEncoding::Western:
+        return decodeWestern(bytes);
+    default:
+        const Charset* charset = findCharset(encoding);
+        const auto utf8 =
+            charset ? convert(bytes.toByteArray(), charset->converter, "UTF-8") : std::nullopt;
+        return utf8 ? decodeUnicode(*utf8, QStringConverter::Utf8) : std::nullopt;
+    }
+}
+
+std::optional<QByteArray> encodeText(const QString& text, TextEncoding encoding) {
+    if (!text.isValidUtf16())
+        return std::nullopt;
+    if (encoding == TextEncoding::UTF8)
+        return text.toUtf8();
+    if (encoding == TextEncoding::UTF16) {
+        QStringEncoder encoder(QStringConverter::Utf16BE, QStringConverter::Flag::WriteBom);
+        return QByteArray(encoder(text));
+    }
+
+    const QString composed = text.normalized(QString::NormalizationForm_C);
+    if (encoding == TextEncoding::Western)
+        return encodeWestern(composed);
+    const Charset* charset = findCharset(encoding);
+    return charset ? convert(composed.toUtf8(), "UTF-8", charset->converter) : std::nullopt;
+}
+
+} // namespace vandrel

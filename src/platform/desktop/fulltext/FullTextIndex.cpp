@@ -1,0 +1,150 @@
+#include "platform/desktop/fulltext/FullTextIndex.h"
+
+#include "platform/desktop/fulltext/FunctionWords.h"
+#include "platform/desktop/fulltext/QueryTranslator.h"
+#include "platform/desktop/fulltext/Ranking.h"
+#include "platform/desktop/fulltext/Schema.h"
+#include "platform/desktop/fulltext/Words.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace vandrel {
+
+using namespace fulltext;
+
+namespace {
+
+constexpr std::chrono::milliseconds kLookupTimeLimit{250};
+constexpr std::size_t kMostCompletions = 4;
+
+/// Returns the database once it is known to have our tables, and readies it for searching.
+Database& checked(Database& database) {
+    database.setDeadline(QDeadlineTimer(kLookupTimeLimit));
+    Statement select = database.prepare("SELECT 1 FROM sqlite_schema WHERE sql = ?");
+    for (const std::string_view table : kSchema) {
+        if (!select.with(table).step())
+            throw DatabaseError("not a full-text index");
+    }
+    addRelevanceFunction(database);
+    return database;
+}
+
+float scoreAboveOne(double relevance) {
+    return std::max(static_cast<float>(1 + relevance), std::nextafter(1.0F, 2.0F));
+}
+
+bool isBetter(const FullTextMatch& a, const FullTextMatch& b) {
+    return a.score != b.score ? a.score > b.score : a.documentID < b.documentID;
+}
+
+} // namespace
+
+FullTextIndex::FullTextIndex(const QByteArray& data)
+    : _database(data),
+      _selectMatches(checked(_database).prepare(
+          "SELECT rowid, relevance(stems) FROM stems WHERE stems MATCH ?")),
+      _selectStems(_database.prepare("SELECT stem FROM forms WHERE word >= ?1 AND word < ?2"
+                                     " AND NOT (stem >= ?1 AND stem < ?2)")),
+      _selectByID(_database.prepare("SELECT path, T, D FROM pages WHERE id = ?")),
+      _selectByPath(_database.prepare("SELECT path, T, D FROM pages WHERE path = ?")),
+      _stemmer(_database) {}
+
+std::unique_ptr<FullTextIndex> FullTextIndex::open(const QByteArray& data) {
+    try {
+        return std::unique_ptr<FullTextIndex>(new FullTextIndex(data));
+    } catch (const DatabaseError&) {
+        return nullptr;
+    }
+}
+
+QStringList FullTextIndex::uniqueTerms(QStringView text) {
+    QStringList terms;
+    for (const QueryToken& token : splitQuery(text)) {
+        if (token.kind == QueryToken::Kind::Term)
+            terms += token.text.toLower();
+        else if (token.kind == QueryToken::Kind::Phrase)
+            terms += uniqueTerms(token.text);
+    }
+    terms.removeDuplicates();
+    if (!std::all_of(terms.cbegin(), terms.cend(), isFunctionWord))
+        terms.removeIf(isFunctionWord);
+    return terms;
+}
+
+std::vector<FullTextMatch> FullTextIndex::bestMatches(QStringView query,
+                                                      std::chrono::milliseconds timeLimit) {
+    const QDeadlineTimer deadline(timeLimit);
+    _database.setDeadline(deadline);
+    std::vector<FullTextMatch> matches;
+    try {
+        const std::string expression =
+            translateQuery(query, [this](const QueryToken& token) { return expressionFor(token); });
+        if (expression.empty())
+            return {};
+        for (_selectMatches.with(expression); !deadline.hasExpired() && _selectMatches.step();)
+            matches.push_back({_selectMatches.integer(0), scoreAboveOne(_selectMatches.real(1))});
+    } catch (const DatabaseError&) {
+        // The time ran out or the index is damaged; the matches before that are good.
+    }
+    const auto end = matches.begin() + std::ptrdiff_t(std::min(matches.size(), kMostMatches));
+    std::partial_sort(matches.begin(), end, matches.end(), isBetter);
+    matches.erase(end, matches.end());
+    return matches;
+}
+
+std::string FullTextIndex::expressionFor(const QueryToken& phrase) {
+    // A word holds no ASCII but letters and digits, so nothing can end the quotes.
+    std::string opening = "\"";
+    std::string lastWord;
+    forEachWord(phrase.text, [&](const std::string& word) {
+        if (!lastWord.empty())
+            opening += _stemmer.stem(lastWord) + ' ';
+        lastWord = word;
+    });
+    if (lastWord.empty())
+        return {};
+    if (!phrase.isPrefix)
+        return opening + _stemmer.stem(lastWord) + '"';
+
+    std::string alternatives = '(' + opening + lastWord + "\"*";
+    for (const std::string& stem : stemsOfWordsBeginning(lastWord))
+        alternatives.append(" OR ").append(opening).append(stem).push_back('"');
+    return alternatives + ')';
+}
+
+/// The prefix's own stem, and those that a search of the stems for the prefix would miss:
+/// "configura" begins "configuration", but not its stem "configur".
+std::vector<std::string> FullTextIndex::stemsOfWordsBeginning(const std::string& prefix) {
+    std::vector<std::string> stems{_stemmer.stem(prefix)};
+    _selectStems.with(prefix, prefix + '\xFF');
+    while (stems.size() <= kMostCompletions && _selectStems.step()) {
+        const std::string_view stem = _selectStems.bytes(0);
+        if (stem.size() <= prefix.size() + 1 && stem.find('"') == stem.npos &&
+            std::find(stems.begin(), stems.end(), stem) == stems.end())
+            stems.emplace_back(stem);
+    }
+    return stems;
+}
+
+template <typename Key>
+std::optional<FullTextDocument> FullTextIndex::findDocument(Statement& select, const Key& key) {
+    _database.setDeadline(QDeadlineTimer(kLookupTimeLimit));
+    try {
+        if (!select.with(key).step())
+            return std::nullopt;
+        return FullTextDocument{select.text(0), select.text(1), select.text(2)};
+    } catch (const DatabaseError&) {
+        return std::nullopt;
+    }
+}
+
+std::optional<FullTextDocument> FullTextIndex::document(std::int64_t id) {
+    return findDocument(_selectByID, id);
+}
+
+std::optional<FullTextDocument> FullTextIndex::documentAtPath(const QString& path) {
+    return findDocument(_selectByPath, path);
+}
+
+} // namespace vandrel

@@ -1,0 +1,115 @@
+#include "platform/desktop/fulltext/Ranking.h"
+
+#include "platform/desktop/fulltext/Database.h"
+#include "platform/desktop/fulltext/Schema.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace vandrel::fulltext {
+
+namespace {
+
+constexpr double kTitleWeight = 3.0;
+/// BM25's k1 and b.
+constexpr double kSaturation = 1.2;
+constexpr double kLengthInfluence = 0.75;
+constexpr int kAllColumns = -1;
+
+/// What is the same for all the matches of a query.
+struct QueryStatistics {
+    double meanLength = 1;
+    std::vector<double> phraseWeights;
+};
+
+/// One matching page, seen through FTS5's interface for ranking functions.
+class MatchedPage {
+public:
+    MatchedPage(const Fts5ExtensionApi& api, Fts5Context* context) : _api(api), _context(context) {}
+
+    double score() const {
+        const QueryStatistics& query = statistics();
+        int length = 0;
+        check(_api.xColumnSize(_context, kAllColumns, &length));
+        const double damping =
+            kSaturation *
+            (1 - kLengthInfluence + kLengthInfluence * std::max(length, 0) / query.meanLength);
+
+        double sum = 0;
+        int phrase = 0;
+        for (const double weight : query.phraseWeights) {
+            const double count = occurrences(phrase++);
+            sum += weight * count * (kSaturation + 1) / (count + damping);
+        }
+        return sum;
+    }
+
+private:
+    const QueryStatistics& statistics() const {
+        if (!_api.xGetAuxdata(_context, 0))
+            check(_api.xSetAuxdata(_context, gatherStatistics().release(),
+                                   [](void* kept) { delete static_cast<QueryStatistics*>(kept); }));
+        return *static_cast<const QueryStatistics*>(_api.xGetAuxdata(_context, 0));
+    }
+
+    std::unique_ptr<QueryStatistics> gatherStatistics() const {
+        sqlite3_int64 pageCount = 0;
+        sqlite3_int64 wordCount = 0;
+        check(_api.xRowCount(_context, &pageCount));
+        check(_api.xColumnTotalSize(_context, kAllColumns, &wordCount));
+        const double pages = std::max(static_cast<double>(pageCount), 1.0);
+
+        auto query = std::make_unique<QueryStatistics>();
+        query->meanLength = std::max(static_cast<double>(wordCount) / pages, 1.0);
+        for (int phrase = 0; phrase < _api.xPhraseCount(_context); ++phrase) {
+            const double holders = std::min(pagesHolding(phrase), pages);
+            query->phraseWeights.push_back(std::log((pages + 1) / (holders + 0.5)));
+        }
+        return query;
+    }
+
+    double pagesHolding(int phrase) const {
+        double count = 0;
+        check(_api.xQueryPhrase(_context, phrase, &count,
+                                [](const Fts5ExtensionApi*, Fts5Context*, void* counted) {
+                                    ++*static_cast<double*>(counted);
+                                    return SQLITE_OK;
+                                }));
+        return count;
+    }
+
+    double occurrences(int phrase) const {
+        Fts5PhraseIter place{};
+        int column = 0;
+        int offset = 0;
+        double count = 0;
+        check(_api.xPhraseFirst(_context, phrase, &place, &column, &offset));
+        for (; column >= 0; _api.xPhraseNext(_context, &place, &column, &offset))
+            count += column == kTitleColumn ? kTitleWeight : 1;
+        return count;
+    }
+
+    const Fts5ExtensionApi& _api;
+    Fts5Context* _context;
+};
+
+void relevance(const Fts5ExtensionApi* api, Fts5Context* context, sqlite3_context* result,
+               int /*argumentCount*/, sqlite3_value** /*arguments*/) {
+    try {
+        sqlite3_result_double(result, MatchedPage(*api, context).score());
+    } catch (const std::exception& error) {
+        sqlite3_result_error(result, error.what(), -1);
+    }
+}
+
+} // namespace
+
+void addRelevanceFunction(Database& database) {
+    fts5_api& api = database.fts5();
+    check(api.xCreateFunction(&api, "relevance", nullptr, relevance, nullptr));
+}
+
+} // namespace vandrel::fulltext

@@ -1,0 +1,130 @@
+#include "platform/desktop/fulltext/Words.h"
+
+#include <QString>
+
+#include <algorithm>
+
+namespace vandrel::fulltext {
+
+namespace {
+
+constexpr char32_t kKanaLengthMark = 0x30FC;
+
+bool isAscii(QChar unit) {
+    return unit.unicode() < 0x80;
+}
+
+bool isWordCharacter(char32_t character) {
+    return QChar::isLetterOrNumber(character) || (character >= 0x80 && QChar::isMark(character));
+}
+
+bool standsAlone(char32_t character) {
+    switch (QChar::script(character)) {
+    case QChar::Script_Han:
+    case QChar::Script_Hangul:
+    case QChar::Script_Hiragana:
+    case QChar::Script_Katakana:
+    case QChar::Script_Khmer:
+    case QChar::Script_Lao:
+    case QChar::Script_Myanmar:
+    case QChar::Script_Thai:
+        return true;
+    default:
+        return character == kKanaLengthMark;
+    }
+}
+
+bool isAccent(QChar unit) {
+    return unit.unicode() >= 0x0300 && unit.unicode() <= 0x036F;
+}
+
+/// How a letter is typed that Unicode does not take apart; null for any other.
+const char* plainSpelling(QChar letter) {
+    switch (letter.unicode()) {
+    case u'æ':
+        return "ae";
+    case u'đ':
+        return "d";
+    case u'ı':
+        return "i";
+    case u'ł':
+        return "l";
+    case u'œ':
+        return "oe";
+    case u'ø':
+        return "o";
+    case u'ß':
+        return "ss";
+    default:
+        return nullptr;
+    }
+}
+
+QString withoutCaseAndAccents(QStringView run) {
+    const QString decomposed = run.toString().normalized(QString::NormalizationForm_KD);
+    QString plain;
+    for (const QChar unit : decomposed.toCaseFolded()) {
+        if (const char* spelling = plainSpelling(unit))
+            plain += QLatin1String(spelling);
+        else if (!isAccent(unit))
+            plain += unit;
+    }
+    // Korean syllables and voiced kana are put together again.
+    return plain.normalized(QString::NormalizationForm_C);
+}
+
+void takeUnicodeWords(QStringView run, const std::function<void(const std::string&)>& take) {
+    std::u32string word;
+    const auto endWord = [&] {
+        if (!word.empty())
+            take(QString::fromStdU32String(word).toStdString());
+        word.clear();
+    };
+    for (const char32_t character : withoutCaseAndAccents(run).toStdU32String()) {
+        const bool alone = standsAlone(character);
+        if (alone || !isWordCharacter(character))
+            endWord();
+        if (isWordCharacter(character))
+            word += character;
+        if (alone)
+            endWord();
+    }
+    endWord();
+}
+
+char asciiLowerCase(QChar unit) {
+    const char letter = unit.toLatin1();
+    return letter >= 'A' && letter <= 'Z' ? static_cast<char>(letter - 'A' + 'a') : letter;
+}
+
+} // namespace
+
+qsizetype wordLength(QStringView text) {
+    qsizetype length = 0;
+    while (length < text.size()) {
+        const bool isPair = text[length].isHighSurrogate() && length + 1 < text.size() &&
+                            text[length + 1].isLowSurrogate();
+        if (!isWordCharacter(isPair ? QChar::surrogateToUcs4(text[length], text[length + 1])
+                                    : text[length].unicode()))
+            break;
+        length += isPair ? 2 : 1;
+    }
+    return length;
+}
+
+void forEachWord(QStringView text, const std::function<void(const std::string&)>& take) {
+    std::string word;
+    while (!text.isEmpty()) {
+        const QStringView run = text.first(wordLength(text));
+        text = text.sliced(std::max<qsizetype>(run.size(), 1));
+        if (!std::all_of(run.begin(), run.end(), isAscii)) {
+            takeUnicodeWords(run, take);
+        } else if (!run.isEmpty()) {
+            word.resize(static_cast<std::size_t>(run.size()));
+            std::transform(run.begin(), run.end(), word.begin(), asciiLowerCase);
+            take(word);
+        }
+    }
+}
+
+} // namespace vandrel::fulltext

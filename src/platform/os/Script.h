@@ -36,4 +36,9 @@ constexpr bool IsLeadByte(std::uint8_t byte, Script script) {
 /// The type of `character`: a single byte, or a lead byte times 256 plus the byte after it.
 CharacterType TypeOfCharacter(std::uint16_t character, Script script);
 
+inline bool IsLetterOrNumber(std::uint16_t character, Script script) {
+    const CharacterType type = TypeOfCharacter(character, script);
+    return type == CharacterType::Letter || type == CharacterType::Number;
+}
+
 } // namespace vandrel::os

@@ -19,7 +19,7 @@ class QXCharStream;
 /// Stored as a 32-bit byte count and the words, each followed by a space.
 class LetterTree : public QXStorable {
 public:
-    LetterTree() = default;
+    LetterTree() { EmptyTree(); }
 
     /// Reads a stored tree, whose words are taken as those of a word list.
     explicit LetterTree(QXInputBlock& in);
@@ -46,7 +46,7 @@ public:
 
 private:
     using NodeID = std::uint32_t;
-    static constexpr NodeID kNone = 0;
+    static constexpr NodeID kNone = UINT32_MAX;
 
     /// One of the bytes that may follow a prefix; the letter 0 says that the prefix is a word.
     struct LetterNodeChain {
@@ -55,11 +55,11 @@ private:
         NodeID next = kNone;
     };
 
-    NodeID Find(NodeID chain, char letter) const;
+    NodeID Find(NodeID parent, char letter) const;
     NodeID NewNode(char letter);
     NodeID FindOrAppend(NodeID parent, char letter);
     QXString ListWords() const;
-    void ListWords(NodeID node, QXString& prefix, QXString& list) const;
+    void ListWords(NodeID chain, QXString& prefix, QXString& list) const;
 
     /// The nodes of the first letters.
     std::array<NodeID, 26> roots{};

@@ -1,6 +1,6 @@
 #include "toolkit/analysis/QXTerm.h"
 
-#include "toolkit/storage/VInt.h"
+#include "toolkit/storage/CountedString.h"
 
 namespace vandrel {
 
@@ -15,11 +15,11 @@ std::unique_ptr<QXStorable> QXTerm::DeepCopy() const {
 }
 
 std::uint32_t QXTerm::StoreSize() const {
-    return SizeOfBytes(data);
+    return CountedStringSize(data);
 }
 
 void QXTerm::Store(QXOutputBlock& out) const {
-    StoreBytes(data, out);
+    CountedStringWrite(data, out);
 }
 
 std::unique_ptr<QXStorable> QXTerm::Restore(QXInputBlock& in) const {
@@ -27,22 +27,7 @@ std::unique_ptr<QXStorable> QXTerm::Restore(QXInputBlock& in) const {
 }
 
 void QXTerm::Restoring(QXInputBlock& in, const QXStorable& /*prototype*/) {
-    data = RestoreBytes(in);
-}
-
-std::uint32_t QXTerm::SizeOfBytes(std::string_view bytes) {
-    const auto length = static_cast<std::uint32_t>(bytes.size());
-    return VInt32Size(length) + length;
-}
-
-void QXTerm::StoreBytes(std::string_view bytes, QXOutputBlock& out) {
-    VInt32Write(static_cast<std::uint32_t>(bytes.size()), out);
-    out.WriteBuffer(bytes);
-}
-
-QXString QXTerm::RestoreBytes(QXInputBlock& in) {
-    const std::uint32_t length = VInt32Read(in);
-    return length == 0 ? QXString() : in.ReadString(length);
+    data = CountedStringRead(in);
 }
 
 } // namespace vandrel

@@ -49,11 +49,6 @@ public:
 protected:
     void Restoring(QXInputBlock& in, const QXStorable& prototype) override;
 
-    /// The stored form of a string of bytes.
-    static std::uint32_t SizeOfBytes(std::string_view bytes);
-    static void StoreBytes(std::string_view bytes, QXOutputBlock& out);
-    static QXString RestoreBytes(QXInputBlock& in);
-
 private:
     QXString data;
 };

@@ -19,7 +19,8 @@ constexpr std::uint32_t VInt64Size(std::uint64_t value) {
     return size;
 }
 
-inline void VInt64Write(std::uint64_t value, QXOutputBlock& out) {
+/// `out` is an output block, or anything else with its WriteByte().
+void VIntWrite(std::uint64_t value, auto& out) {
     for (; value >= 0x80; value >>= 7)
         out.WriteByte(static_cast<std::uint8_t>(value | 0x80));
     out.WriteByte(static_cast<std::uint8_t>(value));
@@ -27,7 +28,7 @@ inline void VInt64Write(std::uint64_t value, QXOutputBlock& out) {
 
 /// Reads up to the first byte without the high bit; bits that do not fit a `Word` are dropped.
 template <std::unsigned_integral Word>
-Word VIntRead(QXInputBlock& in) {
+Word VIntRead(auto& in) {
     std::uint8_t byte = in.ReadByte();
     Word value = byte & 0x7F;
     for (int shift = 7; byte & 0x80;) {
@@ -38,6 +39,10 @@ Word VIntRead(QXInputBlock& in) {
         }
     }
     return value;
+}
+
+inline void VInt64Write(std::uint64_t value, QXOutputBlock& out) {
+    VIntWrite(value, out);
 }
 
 inline std::uint64_t VInt64Read(QXInputBlock& in) {

@@ -1,7 +1,7 @@
 #include "toolkit/analysis/library/TKQDTerm.h"
 
 #include "toolkit/analysis/Ascii.h"
-#include "toolkit/storage/VInt.h"
+#include "toolkit/storage/CountedString.h"
 
 namespace vandrel {
 
@@ -29,13 +29,14 @@ std::unique_ptr<QXStorable> TKQDTerm::DeepCopy() const {
 }
 
 std::uint32_t TKQDTerm::StoreSize() const {
-    return QXTerm::StoreSize() + SizeOfBytes(ending) + SizeOfBytes(prefix) + VInt32Size(replace);
+    return QXTerm::StoreSize() + CountedStringSize(ending) + CountedStringSize(prefix) +
+           VInt32Size(replace);
 }
 
 void TKQDTerm::Store(QXOutputBlock& out) const {
     QXTerm::Store(out);
-    StoreBytes(ending, out);
-    StoreBytes(prefix, out);
+    CountedStringWrite(ending, out);
+    CountedStringWrite(prefix, out);
     VInt32Write(replace, out);
 }
 
@@ -45,8 +46,8 @@ std::unique_ptr<QXStorable> TKQDTerm::Restore(QXInputBlock& in) const {
 
 void TKQDTerm::Restoring(QXInputBlock& in, const QXStorable& prototype) {
     QXTerm::Restoring(in, prototype);
-    SetEnding(RestoreBytes(in));
-    SetPrefix(RestoreBytes(in));
+    SetEnding(CountedStringRead(in));
+    SetPrefix(CountedStringRead(in));
     replace = static_cast<std::uint8_t>(VInt32Read(in));
 }
 

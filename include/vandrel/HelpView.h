@@ -21,8 +21,14 @@ class HistoryItem;
 class WebView;
 struct ViewParts;
 
-/// Posted by a help view whenever it emits HelpView::stateChanged().
+/// Posted by a help view when a page has finished loading, and when the results come or go.
 inline constexpr char HelpViewStateChangedNotification[] = "HelpViewStateChangedNotification";
+
+/// Posted by a help view when its search field has gained or lost the keyboard. The boolean under
+/// BecameFirstResponderKey says which.
+inline constexpr char SearchFieldChangedKeyStateNotification[] =
+    "SearchFieldChangedKeyStateNotification";
+inline constexpr char BecameFirstResponderKey[] = "BecameFirstResponder";
 
 /// The books that the search field searches.
 enum class SearchScope : std::int32_t { CurrentBook = 0, AllBooks = 1 };
@@ -44,7 +50,7 @@ public:
     /// The tags that handleNavigationPress() knows.
     enum NavigationTag : std::int32_t { BackTag = 1000, ForwardTag = 1001, HomeTag = 1002 };
 
-    /// Tells the HTML engine about help: URLs. Call it once, before the QApplication is made.
+    /// Tells the HTML engine about help: URLs. Call it before the QApplication is made.
     static void registerURLSchemes();
 
     explicit HelpView(QWidget* parent = nullptr);
@@ -132,10 +138,6 @@ public:
     void setDraggedPath(const QString& path);
 
 Q_SIGNALS:
-    /// A page has finished loading, or the results have come or gone.
-    void stateChanged();
-    /// The search field has gained or lost the keyboard.
-    void searchFieldChangedKeyState(bool becameFirstResponder);
     /// The user has pressed the Help key.
     void helpRequested();
 
@@ -149,7 +151,6 @@ protected:
 private:
     void setupFirstResponder();
     void setupTOC();
-    void updateToNewURL();
 
     std::unique_ptr<ViewParts> _parts;
 };

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QDateTime>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -18,7 +17,6 @@ namespace vandrel {
 class HighLevelSearchController;
 class HistoryItem;
 class KnowledgeBaseSearchController;
-class WebFrame;
 class WebView;
 struct ControllerParts;
 
@@ -26,7 +24,8 @@ struct ControllerParts;
 /// searches. The view makes it during start-up and owns it. Main thread only.
 ///
 /// A null string or an empty URL stands for "none". Whatever may enter the books or open the Help
-/// Center raises "NoHelpFolder" or "NoHelpCenter", as a std::exception, when that cannot be done.
+/// Center raises "NoHelpFolder" or "NoHelpCenter", as a FrameworkException, when that cannot be
+/// done.
 class VANDREL_EXPORT HelpViewController : public QObject {
     Q_OBJECT
 
@@ -101,6 +100,8 @@ public:
     void setFontSize(std::int32_t size);
     /// Switches JavaScript on or off for every help view, and marks `sender` to match.
     void toggleJavaScript(QAction* sender = nullptr);
+    /// Every command of the controller is always available.
+    static bool validateUserInterfaceItem(const QAction&) { return true; }
 
 private:
     friend class HelpView;

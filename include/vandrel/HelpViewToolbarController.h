@@ -53,7 +53,7 @@ public:
     /// Gives the home button a menu, which stays the caller's.
     void setHomeButtonMenu(QMenu* menu);
     /// Brings the back and forward buttons and their menus in line with the history. A host calls
-    /// it on every HelpView::stateChanged().
+    /// it on every HelpViewStateChangedNotification.
     void updateNavButtons();
     /// Names the scope menu's first item after the window's title.
     void updateCurrentBookItem();
@@ -63,10 +63,9 @@ public:
 private:
     struct Controls;
 
-    QWidget* makeControl(const QString& identifier);
+    void addItem(const QString& identifier, QWidget* control);
     void setupSegmentedButtons();
     void setupSearchField();
-    void changeCurrentBookNameInSearchFieldMenu(const QString& bookTitle);
 
     HelpView& _helpView;
     std::unique_ptr<Controls> _controls;

@@ -52,7 +52,7 @@ private:
     struct Private;
 
     void menuNeedsUpdate();
-    void adoptBookItem(QAction& item, const QString& title);
+    void adoptBookItem(QAction& item);
     void validateMenuItems();
     void openBook(const QAction& item) const;
 

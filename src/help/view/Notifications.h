@@ -34,11 +34,6 @@ inline constexpr char HelpViewTitleKey[] = "HelpViewTitleKey";
 inline constexpr char HelpViewWantsMenuPopulatedNotification[] =
     "HelpViewWantsMenuPopulatedNotification";
 
-/// From the help view: its search field has gained or lost the keyboard.
-inline constexpr char SearchFieldChangedKeyStateNotification[] =
-    "SearchFieldChangedKeyStateNotification";
-inline constexpr char BecameFirstResponderKey[] = "BecameFirstResponder";
-
 /// From the results table: the user has opened a row, wants the search field, or wants a book.
 inline constexpr char SearchResultsTableViewNeedsHTMLResultDisplayed[] =
     "SearchResultsTableViewNeedsHTMLResultDisplayed";

@@ -50,10 +50,6 @@ struct ControllerState {
     bool sheetIsVisible = false;
     bool userDeniedInternetConnection = false;
 
-    /// The switches "LumendexDebugging" and "LumendexTiming", read again by every new controller.
-    static inline bool debugging = false;
-    static inline bool timing = false;
-
     /// Gives the window a title. An empty one changes nothing.
     void setCurrentWindowTitle(const QString& title) {
         if (title.isEmpty() || title == currentWindowTitle)

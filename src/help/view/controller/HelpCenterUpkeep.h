@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vandrel/NotificationCenter.h>
+
 #include <memory>
 
 namespace vandrel {
@@ -9,6 +11,7 @@ class TOCWriter;
 /// Keeps the Help Center, the page that lists every book, in step with the books on disk.
 class HelpCenterUpkeep {
 public:
+    /// Makes the user's help folder, where the page is kept, when it is missing.
     HelpCenterUpkeep();
     ~HelpCenterUpkeep();
 
@@ -21,8 +24,17 @@ public:
     /// user's, or lists a book that is gone. A change of language is reported once.
     bool checkHelpCenterNeedsUpdate();
 
+    /// Null until the first createHelpCenter().
+    TOCWriter* helpCenter() const { return _helpCenter.get(); }
+    void setHelpCenter(std::unique_ptr<TOCWriter> writer);
+
 private:
+    void findBooks();
+    void findChangedBooks();
+    void writeHelpCenter();
+
     std::unique_ptr<TOCWriter> _helpCenter;
+    Observation _cacheWriting;
 };
 
 } // namespace vandrel

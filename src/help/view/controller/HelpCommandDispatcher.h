@@ -24,6 +24,12 @@ public:
     void handleHelpURL(const HelpURL& url, ScriptPermission permission);
 
 private:
+    void searchAll(const QString& query);
+    void search(const QString& query, const QString& book);
+    void lookupAnchor(const QString& anchor, const QString& book);
+    void openFile(const QString& location);
+    void openBook(const QString& title, const QString& file);
+
     ControllerState& _state;
     PageLoader& _loader;
     SearchDispatcher& _searches;

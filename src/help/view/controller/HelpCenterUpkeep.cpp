@@ -1,0 +1,119 @@
+#include "help/view/controller/HelpCenterUpkeep.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <vandrel/FrameworkException.h>
+#include <vandrel/Preferences.h>
+
+#include "help/library/contents/MainTOCGenerator.h"
+#include "help/library/contents/TOCWriter.h"
+#include "help/library/registry/CacheController.h"
+#include "help/library/util/FrameworkPrefs.h"
+#include "help/library/util/HelpFolders.h"
+#include "platform/desktop/Files.h"
+
+#include <algorithm>
+
+namespace vandrel {
+namespace {
+
+bool isMissingOrOlderThanItsSources(const QString& page) {
+    const auto written = modificationDate(page, Links::DoNotFollow);
+    if (!written || !QFileInfo::exists(page))
+        return true;
+    const QStringList sources = {GetPathToUserHelpPlist(), GetPathToSystemHelpFolder(),
+                                 GetPathToUserHelpFolder(), GetPathToInternalHelpFolder()};
+    return std::any_of(sources.begin(), sources.end(), [&](const QString& source) {
+        const auto changed = modificationDate(source, Links::DoNotFollow);
+        return changed && *written < *changed;
+    });
+}
+
+/// Whether the user's first language is not the one recorded, which it then becomes.
+bool noteChangeOfLanguage() {
+    FrameworkPrefs prefs;
+    const QString language = Preferences::userLanguages().value(0);
+    if (!language.isEmpty() && language == prefs.copyValueForKey(PREVIOUS_LANGUAGE_KEY).toString())
+        return false;
+    prefs.setValueForKey(language.isEmpty() ? QVariant() : language, PREVIOUS_LANGUAGE_KEY);
+    prefs.synchronize();
+    return true;
+}
+
+bool someBookIsGone() {
+    const QStringList pages = CacheController::sharedCacheController().userPaths();
+    return std::any_of(pages.begin(), pages.end(),
+                       [](const QString& page) { return !QFileInfo::exists(page); });
+}
+
+/// A page that lists no books is not worth keeping for the next run.
+void syncTOCsWithCache(const Notification&) {
+    const QString page = GetPathToHelpCenter();
+    if (!page.isEmpty() && CacheController::sharedCacheController().userBooks().isEmpty())
+        QFile::remove(page);
+}
+
+} // namespace
+
+HelpCenterUpkeep::HelpCenterUpkeep()
+    : _cacheWriting(NotificationCenter::shared().observe(CacheControllerWritingCacheNotification,
+                                                         syncTOCsWithCache)) {
+    if (GetURLToUserHelpFolder().isEmpty())
+        CreateUserHelpFolder();
+}
+
+HelpCenterUpkeep::~HelpCenterUpkeep() = default;
+
+void HelpCenterUpkeep::setHelpCenter(std::unique_ptr<TOCWriter> writer) {
+    _helpCenter = std::move(writer);
+}
+
+void HelpCenterUpkeep::createHelpCenter(bool write) {
+    if (_helpCenter)
+        findChangedBooks();
+    else
+        findBooks();
+    if (write)
+        writeHelpCenter();
+}
+
+bool HelpCenterUpkeep::checkHelpCenterNeedsUpdate() {
+    return isMissingOrOlderThanItsSources(GetPathToHelpCenter()) || noteChangeOfLanguage() ||
+           someBookIsGone();
+}
+
+void HelpCenterUpkeep::findBooks() {
+    const QString systemFolder = GetPathToSystemHelpFolder();
+    if (systemFolder.isEmpty())
+        throw FrameworkException("NoHelpFolder", "Cannot find /Library/Documentation/Help.");
+
+    // Of two books with one title, the one found first stays.
+    auto generator = std::make_shared<MainTOCGenerator>(systemFolder);
+    for (const QString& folder : {GetPathToUserHelpFolder(), GetPathToInternalHelpFolder()}) {
+        if (!folder.isEmpty())
+            generator->addAllEntriesInDirectory(folder);
+    }
+    if (const QString list = GetPathToUserHelpPlist(); !list.isEmpty())
+        generator->addAllEntriesInPropertyListFile(list);
+    setHelpCenter(std::make_unique<TOCWriter>(TOCType::HelpCenter, generator));
+}
+
+void HelpCenterUpkeep::findChangedBooks() {
+    const std::shared_ptr<TOCGenerator> generator = _helpCenter->dataSource();
+    if (const QString list = GetPathToUserHelpPlist(); !list.isEmpty())
+        generator->addAllEntriesInPropertyListFile(list);
+    if (generator->update(false))
+        setHelpCenter(std::make_unique<TOCWriter>(TOCType::HelpCenter, generator));
+}
+
+void HelpCenterUpkeep::writeHelpCenter() {
+    const QString path = GetPathToHelpCenter();
+    const QByteArray page = _helpCenter->generatedHTML();
+    if (!path.isEmpty() && !page.isEmpty())
+        writeFileInPlace(path, page);
+    if (!QFileInfo::exists(path))
+        throw FrameworkException("NoHelpCenter", "Failed to create Help Center.");
+}
+
+} // namespace vandrel

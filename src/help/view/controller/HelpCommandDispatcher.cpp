@@ -1,0 +1,129 @@
+#include "help/view/controller/HelpCommandDispatcher.h"
+
+#include <QFileInfo>
+
+#include <vandrel/LocalizedStringAccessor.h>
+
+#include "help/library/registry/CacheController.h"
+#include "help/library/url/HelpURL.h"
+#include "help/library/util/HelpFolders.h"
+#include "help/library/util/LumendexNSStringFileUtilities.h"
+#include "help/library/util/LumendexStringUtilities.h"
+#include "help/search/HighLevelSearchController.h"
+#include "help/view/controller/RegisteredBooks.h"
+#include "help/view/controller/SearchDispatcher.h"
+#include "help/view/controller/TopicListWriter.h"
+#include "help/view/loading/Alerts.h"
+#include "help/view/loading/PageLoader.h"
+#include "help/view/scripts/ScriptLinks.h"
+#include "platform/desktop/Diagnostics.h"
+
+namespace vandrel {
+namespace {
+
+void logWhatIsMissing(const HelpURL& url, const QString& mainArgument) {
+    if (!url.command())
+        debugLog("Could not parse help: URL for command");
+    if (!url.arguments())
+        debugLog("Could not parse help: URL for arguments");
+    if (mainArgument.isEmpty())
+        debugLog("Could not parse help: URL for main argument to command");
+}
+
+/// The file URL of a path below `folder`. The path may be followed by "#" and a fragment.
+QUrl fileURL(const QString& folder, const QString& location) {
+    const QString path = standardizedPath(folder + u'/' + location.section(u'#', 0, 0));
+    QUrl url = QUrl::fromLocalFile(existingFormOfPath(path));
+    if (const QString fragment = location.section(u'#', 1); !fragment.isEmpty())
+        url.setFragment(composed(fragment));
+    return url;
+}
+
+} // namespace
+
+HelpCommandDispatcher::HelpCommandDispatcher(ControllerState& state, PageLoader& loader,
+                                             SearchDispatcher& searches, Alerts& alerts)
+    : _state(state), _loader(loader), _searches(searches), _alerts(alerts) {}
+
+void HelpCommandDispatcher::handleHelpURL(const HelpURL& url, ScriptPermission permission) {
+    _searches.initializeForSearching();
+    if (const auto request = _searches.history().requestWithURL(url.url())) {
+        if (request->kind == SearchHistory::Kind::Search)
+            search(request->text, request->book);
+        else
+            lookupAnchor(request->text, request->book);
+        return;
+    }
+
+    const auto arguments = url.arguments().value_or(HelpURL::Arguments());
+    const QString main = arguments.value(url.command().value_or(QString()));
+    logWhatIsMissing(url, main);
+
+    if (!url.command() || url.hasCommand(COMMAND_GOTOHELPCENTER)) {
+        _loader.goHome();
+    } else if (url.hasCommand(COMMAND_OPENGUIDE)) {
+        _alerts.displayAlertMessage({}, localized("You have selected a link that opens Pathmere. "
+                                                  "This is not supported on Tellura."));
+    } else if (main.isEmpty()) {
+        return;
+    } else if (url.hasCommand(COMMAND_FULLURL)) {
+        openFile(main);
+    } else if (url.hasCommand(COMMAND_TOPICLIST)) {
+        TopicListWriter(_state, _searches).write(arguments);
+    } else if (url.hasCommand(COMMAND_RUNSCRIPT)) {
+        runScriptLink(main, arguments.value(ARGUMENT_RUNSCRIPT_STRING), pathToCurrentBook(_state),
+                      permission);
+    } else if (url.hasCommand(COMMAND_SEARCH)) {
+        search(main, arguments.value(ARGUMENT_SEARCH_BOOKID));
+    } else if (url.hasCommand(COMMAND_ANCHOR)) {
+        lookupAnchor(main, arguments.value(ARGUMENT_ANCHOR_BOOKID));
+    } else if (url.hasCommand(COMMAND_OPENBOOK)) {
+        openBook(main, arguments.value(ARGUMENT_OPENBOOK_FILE));
+    } else if (url.hasCommand(COMMAND_SEARCHALL)) {
+        searchAll(main);
+    }
+}
+
+void HelpCommandDispatcher::search(const QString& query, const QString& book) {
+    if (book.isEmpty())
+        _searches.doSearchInMainTOC(query, false);
+    else
+        _searches.doSearchInBooks(query, {book});
+}
+
+void HelpCommandDispatcher::searchAll(const QString& query) {
+    const HighLevelSearchController* last = _searches.highLevelSearchController();
+    search(query == "0" && last ? last->query() : query, {});
+}
+
+void HelpCommandDispatcher::lookupAnchor(const QString& anchor, const QString& book) {
+    if (book.isEmpty())
+        _searches.doLookupAnchorGlobally(anchor);
+    else
+        _searches.doLookupAnchorInBooks(anchor, {book});
+}
+
+void HelpCommandDispatcher::openFile(const QString& location) {
+    // The location begins with a host's name, which a file URL has no use for.
+    const QString systemHelp = "Library/Documentation/Help/";
+    const QString path = location.section(u'/', 1);
+    if (path.startsWith(systemHelp))
+        _loader.handleURL(fileURL(GetPathToSystemHelpFolder(), path.mid(systemHelp.size())));
+    else if (!path.isEmpty())
+        _loader.handleURL(fileURL({}, path));
+}
+
+void HelpCommandDispatcher::openBook(const QString& title, const QString& file) {
+    const auto book = CacheController::sharedCacheController().getHelpBookWithTitle(title);
+    if (!book)
+        return;
+    QUrl url = book->url();
+    if (!file.isEmpty() && url.isLocalFile()) {
+        const QString folder = QFileInfo(url.toLocalFile()).path();
+        if (const QUrl page = fileURL(folder, file); isDescendentOfPath(page.toLocalFile(), folder))
+            url = page;
+    }
+    _loader.handleURL(url);
+}
+
+} // namespace vandrel

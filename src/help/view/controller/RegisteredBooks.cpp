@@ -1,0 +1,39 @@
+#include "help/view/controller/RegisteredBooks.h"
+
+#include "help/library/registry/CacheController.h"
+#include "help/library/registry/HelpBookPathUtilities.h"
+#include "help/library/util/HTMLEntities.h"
+#include "help/library/util/HelpFolders.h"
+#include "help/view/controller/ControllerState.h"
+
+namespace vandrel {
+
+QUrl mainHelpBookURL() {
+    return QUrl::fromLocalFile(GetPathToSystemHelpFolder() + "/TelluraHelp.help");
+}
+
+QString pathToCurrentBook(const ControllerState& state) {
+    const QString folder = pathToHelpBookContainingFileAtURL(state.localURLForURLBeingLoaded);
+    return folder.isEmpty() ? pathToHelpBookContainingFileAtURL(state.currentURL) : folder;
+}
+
+QStringList registeredBookFolders() {
+    QStringList folders;
+    for (const BookRecord& record : CacheController::sharedCacheController().userBooks())
+        folders << pathToHelpBook(record.toBook());
+    return folders;
+}
+
+QMap<QString, QString> extractTitleAndIconFromBooks(const QList<BookRecord>& books) {
+    QMap<QString, QString> icons;
+    for (const BookRecord& record : books) {
+        const HelpBook book = CacheController::helpBookFromCacheDictionary(record);
+        const QString title = QBStringCopyConvertingHTMLEntityCharacters(book.title());
+        const QString icon = book.icon().path();
+        if (!title.isEmpty() && !icon.isEmpty())
+            icons.insert(title, icon);
+    }
+    return icons;
+}
+
+} // namespace vandrel

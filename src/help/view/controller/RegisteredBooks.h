@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QMap>
+#include <QStringList>
+#include <QUrl>
+
+#include "help/library/registry/BookRecord.h"
+
+namespace vandrel {
+
+struct ControllerState;
+
+/// The folder of the system's main help book, whether or not it is there.
+QUrl mainHelpBookURL();
+
+/// The folder of the book whose page is being loaded, else of the one shown; empty for none.
+QString pathToCurrentBook(const ControllerState& state);
+
+/// The folder of every registered book.
+QStringList registeredBookFolders();
+
+/// The icon files of the books that have one, by title, with character references replaced.
+QMap<QString, QString> extractTitleAndIconFromBooks(const QList<BookRecord>& books);
+
+} // namespace vandrel

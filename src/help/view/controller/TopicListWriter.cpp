@@ -1,0 +1,118 @@
+#include "help/view/controller/TopicListWriter.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "help/library/registry/CacheController.h"
+#include "help/library/registry/HelpBookPathUtilities.h"
+#include "help/library/util/HTMLMIMETagMethods.h"
+#include "help/library/util/HTMLTemplate.h"
+#include "help/library/util/LumendexNSStringFileUtilities.h"
+#include "help/library/util/LumendexStringUtilities.h"
+#include "help/view/controller/ControllerState.h"
+#include "help/view/controller/RegisteredBooks.h"
+#include "help/view/controller/SearchDispatcher.h"
+#include "platform/desktop/Bundle.h"
+#include "platform/desktop/Diagnostics.h"
+#include "platform/desktop/Files.h"
+#include "platform/desktop/Markup.h"
+
+#include <algorithm>
+
+namespace vandrel {
+namespace {
+
+/// Empty when there is no such file.
+QString fileInFolder(const QString& folder, const QString& name) {
+    const QString path = existingFormOfPath(standardizedPath(folder + u'/' + name));
+    return QFileInfo(path).isFile() ? path : QString();
+}
+
+bool mayBeStyleSheet(const QString& path) {
+    const QStringList folders = registeredBookFolders() << Bundle::framework().path();
+    return std::any_of(folders.begin(), folders.end(),
+                       [&](const QString& folder) { return isDescendentOfPath(path, folder); });
+}
+
+void addStyleSheet(QString& page, const QString& path) {
+    const qsizetype place = page.indexOf(ORVEX_TOPIC_LIST_CSS, 0, Qt::CaseInsensitive);
+    if (place >= 0)
+        page.replace(place, ORVEX_TOPIC_LIST_CSS.size(),
+                     escapeHTML(QUrl::fromLocalFile(path).path(QUrl::FullyEncoded)));
+}
+
+/// The page in its template's encoding; tidied and in UTF-8 when that cannot hold it.
+QByteArray encodePage(const QString& page, const QString& templatePath) {
+    const auto encoding =
+        findEncodingFromCharsetTag(readRegularFile(templatePath).value_or(QByteArray()));
+    if (auto bytes = encodeText(page, encoding.value_or(TextEncoding::UTF8)))
+        return *bytes;
+    systemLog("The topic list could not be saved in the text encoding of " + templatePath + ".");
+    return tidiedXML(page).value_or(page.toUtf8());
+}
+
+} // namespace
+
+void TopicListWriter::write(const HelpURL::Arguments& arguments) {
+    const QString book = arguments.value(ARGUMENT_TOPICLIST_BOOKID);
+    const QString templatePath =
+        pathToTopicListTemplate(arguments.value(ARGUMENT_TOPICLIST_TEMPLATE), book);
+    if (templatePath.isEmpty())
+        return;
+    auto page = _searches.doSearchInBooksUsingTemplateAtPath(
+        arguments.value(COMMAND_TOPICLIST), book.isEmpty() ? QStringList() : QStringList{book},
+        templatePath);
+    const QString cacheFolder = CacheController::sharedCacheController().cacheFolderPath();
+    if (!page || cacheFolder.isEmpty())
+        return;
+
+    addStyleSheet(*page,
+                  pathToTopicListStyleSheet(arguments.value(ARGUMENT_TOPICLIST_STYLESHEET), book));
+    if (arguments.contains(ARGUMENT_TOPICLIST_OTHER))
+        page = stringReplacingAllInstancesOfStringWithString(
+            *page, ORVEX_TOPIC_LIST_OTHER,
+            escapeHTML(composed(arguments.value(ARGUMENT_TOPICLIST_OTHER))));
+
+    const QDir folder(cacheFolder + u'/' + SEARCH_RESULTS_DIRECTORY);
+    const QString path = folder.filePath("TopicList.htm");
+    if (!folder.mkpath(".") || !writeFileAtomically(path, encodePage(*page, templatePath)))
+        systemLog("The topic list could not be saved as " + path + ".");
+    _state.urlForTopicList = QUrl::fromLocalFile(path);
+}
+
+QString TopicListWriter::pathToTopicListTemplate(const QString& name,
+                                                 const QString& bookTitle) const {
+    for (const QString& folder : foldersOfBook(bookTitle)) {
+        const QString path = fileInFolder(folder, name.isEmpty() ? TOPIC_LIST_TEMPLATE_FILE : name);
+        if (!path.isEmpty())
+            return isDescendentOfPath(path, folder) ? path : QString();
+    }
+    return name.isEmpty() ? Bundle::framework().pathForResource(TOPIC_LIST_TEMPLATE_FILE)
+                          : QString();
+}
+
+QString TopicListWriter::pathToTopicListStyleSheet(const QString& name,
+                                                   const QString& bookTitle) const {
+    for (const QString& folder : foldersOfBook(bookTitle)) {
+        const QString path = fileInFolder(folder, name.isEmpty() ? TOPIC_LIST_CSS_FILE : name);
+        if (!path.isEmpty() && mayBeStyleSheet(path))
+            return path;
+    }
+    return Bundle::framework().pathForResource(TOPIC_LIST_CSS_FILE);
+}
+
+QStringList TopicListWriter::foldersOfBook(const QString& title) const {
+    const CacheController& registry = CacheController::sharedCacheController();
+    auto book = registry.getHelpBookWithTitle(title);
+    if (!book)
+        book = registry.getHelpBookContainingFileAtURL(_state.currentURL);
+    if (!book)
+        return {};
+    QStringList folders = {pathToLProjForHelpBook(*book), title.isEmpty()
+                                                              ? pathToCurrentBook(_state)
+                                                              : pathToHelpBookWithTitle(title)};
+    folders.removeAll(QString());
+    return folders;
+}
+
+} // namespace vandrel

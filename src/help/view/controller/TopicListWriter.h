@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+
+#include "help/library/url/HelpURL.h"
+
+namespace vandrel {
+
+class SearchDispatcher;
+struct ControllerState;
+
+inline constexpr QLatin1StringView TOPIC_LIST_TEMPLATE_FILE{"topicListTmpl.htm"};
+inline constexpr QLatin1StringView TOPIC_LIST_CSS_FILE{"topicList.css"};
+inline constexpr QLatin1StringView ORVEX_TOPIC_LIST_CSS{"OrvexTopicListCSS"};
+inline constexpr QLatin1StringView ORVEX_TOPIC_LIST_OTHER{"OrvexTopicListOther"};
+
+/// Writes the page of a "topic_list" URL into the cache folder. Where a name or a title is empty,
+/// the default file and the current book are meant.
+class TopicListWriter {
+public:
+    TopicListWriter(ControllerState& state, SearchDispatcher& searches)
+        : _state(state), _searches(searches) {}
+
+    /// Records the page as the state's `urlForTopicList`. Without a template it does nothing.
+    void write(const HelpURL::Arguments& arguments);
+
+    /// The book's template, else the framework's. A template that is named must be the book's own;
+    /// otherwise the answer is empty.
+    QString pathToTopicListTemplate(const QString& name, const QString& bookTitle) const;
+
+    /// The book's style sheet, else the framework's. A name may lead into another registered book
+    /// or to the framework's resources, but nowhere else.
+    QString pathToTopicListStyleSheet(const QString& name, const QString& bookTitle) const;
+
+private:
+    /// The book's localisation folder and its own; none when there is no such book.
+    QStringList foldersOfBook(const QString& title) const;
+
+    ControllerState& _state;
+    SearchDispatcher& _searches;
+};
+
+} // namespace vandrel

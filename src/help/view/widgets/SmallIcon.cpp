@@ -1,0 +1,22 @@
+#include "help/view/widgets/SmallIcon.h"
+
+#include <QFileInfo>
+#include <QImage>
+#include <QPixmap>
+
+namespace vandrel {
+
+QIcon smallIconFromFile(const QString& path) {
+    const QImage image = QFileInfo(path).isFile() ? QImage(path) : QImage();
+    QIcon icon;
+    if (image.isNull())
+        return icon;
+    for (const int density : {1, 2, 3}) {
+        const int side = kSmallIconSize * density;
+        icon.addPixmap(QPixmap::fromImage(
+            image.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+    }
+    return icon;
+}
+
+} // namespace vandrel

@@ -1,0 +1,24 @@
+#include "help/library/url/HelpURLUtilityMethods.h"
+
+#include "platform/desktop/URLText.h"
+
+namespace vandrel {
+
+QString stringRemovingWrappingQuotes(const QString& text) {
+    QStringView inner = text;
+    if (inner.startsWith('"') || inner.startsWith('\''))
+        inner = inner.sliced(1);
+    if (inner.endsWith('"') || inner.endsWith('\''))
+        inner.chop(1);
+    return inner.trimmed().toString();
+}
+
+QString pathFromPartialURLOrHFSPath(const QString& text) {
+    if (text.startsWith(':'))
+        return text.sliced(1).replace(':', '/');
+    if (text.contains(':') && !text.contains('/'))
+        return QString(text).replace(':', '/');
+    return percentUnescaped(text).value_or(QString());
+}
+
+} // namespace vandrel

@@ -1,0 +1,18 @@
+#include <vandrel/LocalizedStringAccessor.h>
+
+#include "platform/desktop/Bundle.h"
+
+namespace vandrel {
+
+const LocalizedStringAccessor& LocalizedStringAccessor::sharedLocalizedStringAccessor() {
+    static const LocalizedStringAccessor accessor;
+    return accessor;
+}
+
+QString
+LocalizedStringAccessor::_localizedStringFromVandrelBundleForKey(const QString& key,
+                                                                 const QString& value) const {
+    return Bundle::framework().localizedString(key).value_or(value.isEmpty() ? key : value);
+}
+
+} // namespace vandrel

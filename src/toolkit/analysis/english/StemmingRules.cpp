@@ -3,6 +3,7 @@
 #include "toolkit/analysis/Ascii.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace vandrel {
 
@@ -123,10 +124,19 @@ constexpr bool IsVowelOrY(char c) {
     return IsVowel(c) || c == 'y';
 }
 
-/// Whether `word` is some root followed by `ending`. It compares from the back, where nearly every
-/// rule fails at once.
+bool IsPlain(std::string_view word) {
+    return std::ranges::all_of(word, [](char c) { return IsAsciiLetterOrDigit(c); });
+}
+
+/// Whether `word` is some root followed by `ending`.
 bool HasEnding(std::string_view word, std::string_view ending) {
     return word.size() > ending.size() && std::equal(ending.rbegin(), ending.rend(), word.rbegin());
+}
+
+template <const auto& Rules>
+std::int32_t Apply(QXString& word) {
+    static constexpr RuleTable table(Rules);
+    return ReplaceEnd(word, table);
 }
 
 } // namespace
@@ -166,9 +176,12 @@ bool RemoveAnE(std::string_view word) {
     return !EndsWithCVC(word);
 }
 
-std::int32_t ReplaceEnd(QXString& word, std::span<const RuleList> rules) {
+std::int32_t ReplaceEnd(QXString& word, const RuleTable& rules) {
     const std::string_view whole = word;
-    for (const RuleList& rule : rules) {
+    if (whole.empty())
+        return 0;
+    for (std::uint32_t left = rules.Candidates(whole.back()); left != 0; left &= left - 1) {
+        const RuleList& rule = rules[std::countr_zero(left)];
         if (!HasEnding(whole, rule.oldEnding))
             continue;
         const std::string_view root = whole.substr(0, whole.size() - rule.oldEnding.size());
@@ -183,23 +196,24 @@ std::int32_t ReplaceEnd(QXString& word, std::span<const RuleList> rules) {
 }
 
 bool Stem(QXString& word) {
-    if (!std::ranges::all_of(word, IsAsciiGraphic))
-        return false;
-    ReplaceEnd(word, kStep0);
-    if (!std::ranges::all_of(word, IsAsciiLetterOrDigit))
-        return false;
+    if (!IsPlain(word)) {
+        if (std::ranges::all_of(word, IsAsciiGraphic))
+            Apply<kStep0>(word);
+        if (!IsPlain(word))
+            return false;
+    }
 
-    ReplaceEnd(word, kStep1a);
-    const std::int32_t verbRule = ReplaceEnd(word, kStep1b);
+    Apply<kStep1a>(word);
+    const std::int32_t verbRule = Apply<kStep1b>(word);
     const bool lostVerbEnding = verbRule == kRemoveEd || verbRule == kRemoveIng;
-    const bool gainedE = lostVerbEnding && ReplaceEnd(word, kStep1b1) == kAddE;
-    ReplaceEnd(word, kStep1c);
-    ReplaceEnd(word, kStep2);
-    ReplaceEnd(word, kStep3);
-    ReplaceEnd(word, kStep4);
+    const bool gainedE = lostVerbEnding && Apply<kStep1b1>(word) == kAddE;
+    Apply<kStep1c>(word);
+    Apply<kStep2>(word);
+    Apply<kStep3>(word);
+    Apply<kStep4>(word);
     if (!gainedE)
-        ReplaceEnd(word, kStep5a);
-    ReplaceEnd(word, kStep5b);
+        Apply<kStep5a>(word);
+    Apply<kStep5b>(word);
     return true;
 }
 

@@ -1,9 +1,8 @@
 #include "toolkit/analysis/library/StopWords.h"
 
 #include "toolkit/analysis/library/FindSupport.h"
-#include "toolkit/analysis/streams/FileCharStream.h"
 #include "toolkit/analysis/streams/WordList.h"
-#include "toolkit/corpus/StringDocText.h"
+#include "toolkit/corpus/extractor/THFSExtractorCorpus.h"
 
 namespace vandrel {
 
@@ -11,11 +10,8 @@ std::unique_ptr<QXDocText> GetStopWordsDoc() {
     const auto file = GetKQDFile();
     if (!file)
         return nullptr;
-    FileCharStream stream(FindSupportPath() / kStopWordsFileName);
-    QXString text;
-    while (const auto byte = stream.GetNextByte())
-        text.push_back(static_cast<char>(*byte));
-    return std::make_unique<StringDocText>(text);
+    THFSExtractorCorpus corpus(FourChars("HFSE"), nullptr);
+    return corpus.GetDocText(THFSExtractorDoc(corpus, *file));
 }
 
 void LoadStopWords() {

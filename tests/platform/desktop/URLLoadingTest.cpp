@@ -1,0 +1,123 @@
+#include "platform/desktop/URLLoading.h"
+
+#include "platform/desktop/URLCache.h"
+#include "support/Desktop.h"
+#include "support/LoopbackServer.h"
+#include "support/TempFolder.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+
+#include <gtest/gtest.h>
+
+#include <future>
+
+namespace vandrel {
+namespace {
+
+using namespace std::chrono_literals;
+using test::HttpAnswer;
+
+class URLLoadingTest : public testing::Test {
+protected:
+    URLLoadingTest() { startCache(); }
+    ~URLLoadingTest() override { URLCache::shared().configure(0, 0, {}); }
+
+    /// As a new run does: with what is on disk and nothing in memory.
+    void startCache() { URLCache::shared().configure(1 << 16, 1 << 20, _folder.Path().c_str()); }
+
+    QUrl serve(const std::string& path, HttpAnswer answer) {
+        server.Serve(path, std::move(answer));
+        return QUrl(server.URL(path).c_str());
+    }
+
+    QUrl serveWithCacheControl(const std::string& path, const std::string& control) {
+        return serve(path, {.body = "page", .headers = {{"Cache-Control", control}}});
+    }
+
+    static std::unique_ptr<QNetworkReply> load(const QUrl& url, CachePolicy policy) {
+        std::unique_ptr<QNetworkReply> reply(sharedNetworkManager().get(makeRequest(url, policy)));
+        bool finished = false;
+        QObject::connect(reply.get(), &QNetworkReply::finished, [&] { finished = true; });
+        EXPECT_TRUE(test::waitUntil([&] { return finished; }));
+        return reply;
+    }
+
+    /// The main thread is blocked meanwhile.
+    static std::optional<QByteArray> fetchOnWorker(const QUrl& url,
+                                                   std::chrono::milliseconds limit = 20s) {
+        return std::async(std::launch::async, fetchSynchronously, url, limit).get();
+    }
+
+    test::LoopbackServer server;
+
+private:
+    test::TempFolder _folder;
+};
+
+TEST_F(URLLoadingTest, ACacheOnlyRequestGetsEvenAStaleAnswerOfAnEarlierRun) {
+    QUrl url = serveWithCacheControl("/page", "max-age=0, must-revalidate");
+    EXPECT_EQ(load(url, CachePolicy::CacheOnly)->error(), QNetworkReply::ContentNotFoundError);
+    EXPECT_EQ(load(url, CachePolicy::Default)->readAll(), "page");
+
+    startCache();
+    url.setFragment("top");
+    const auto reply = load(url, CachePolicy::CacheOnly);
+
+    EXPECT_EQ(reply->readAll(), "page");
+    EXPECT_EQ(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute), 200);
+    EXPECT_EQ(reply->rawHeader("content-type"), "text/html; charset=utf-8");
+    EXPECT_EQ(server.Requests().size(), 1U);
+}
+
+TEST_F(URLLoadingTest, AllThreadsShareFreshAnswersUnlessTheyReload) {
+    const QUrl url = serveWithCacheControl("/page", "max-age=600");
+    EXPECT_EQ(fetchOnWorker(url), "page");
+    EXPECT_EQ(load(url, CachePolicy::Default)->readAll(), "page");
+    EXPECT_EQ(fetchOnWorker(url), "page");
+    EXPECT_EQ(server.Requests().size(), 1U);
+
+    load(url, CachePolicy::ReloadIgnoringCache);
+    EXPECT_EQ(server.Requests().size(), 2U);
+}
+
+TEST_F(URLLoadingTest, KeepsOnlyWholeAnswersThatMayBeKept) {
+    const QUrl urls[] = {
+        serveWithCacheControl("/secret", "no-store"),
+        serve("/cut", {.body = "half a page", .delivery = HttpAnswer::Delivery::CutOff}),
+        serve("/huge", {.body = std::string(1 << 20, 'x')}),
+        serve("/error", {.status = 500, .body = "sorry"}),
+    };
+    for (const QUrl& url : urls) {
+        load(url, CachePolicy::Default);
+        EXPECT_FALSE(URLCache::shared().hasResponse(url)) << url.path().toStdString();
+    }
+}
+
+TEST_F(URLLoadingTest, AFetchGivesOnlyACompletePageInTime) {
+    serve("/page", {.body = "page"});
+    EXPECT_EQ(fetchOnWorker(serve("/moved", HttpAnswer::Redirect("/page"))), "page");
+    EXPECT_EQ(fetchOnWorker(serve("/out", HttpAnswer::Redirect("file:///etc/passwd"))),
+              std::nullopt);
+    EXPECT_EQ(fetchOnWorker(serve("/gone", {.status = 404, .body = "sorry"})), std::nullopt);
+    EXPECT_EQ(
+        fetchOnWorker(serve("/cut", {.body = "half", .delivery = HttpAnswer::Delivery::CutOff})),
+        std::nullopt);
+    EXPECT_EQ(fetchOnWorker(serve("/silent", {.delivery = HttpAnswer::Delivery::Silence}), 100ms),
+              std::nullopt);
+}
+
+TEST_F(URLLoadingTest, LocalFilesAndPlaceholderHostsAreRefused) {
+    EXPECT_EQ(load(QUrl("file:///etc/passwd"), CachePolicy::Default)->error(),
+              QNetworkReply::ProtocolUnknownError);
+    EXPECT_EQ(load(QUrl("http://kb.orvex.invalid/"), CachePolicy::Default)->errorString(),
+              "No host has been set.");
+}
+
+TEST(HTTPDate, IsEnglishAndInGMT) {
+    EXPECT_EQ(httpDate(QDateTime::fromString("2005-01-02T03:04:05+09:00", Qt::ISODate)),
+              "Sat, 01 Jan 2005 18:04:05 GMT");
+}
+
+} // namespace
+} // namespace vandrel

@@ -17,8 +17,11 @@ enum class FileError : std::int32_t {
     EndOfFile = -39,
     BadPosition = -40,
     NotFound = -43,
+    BadParameter = -50,
     AccessDenied = -54,
     NoSuchFolder = -120, ///< The folder is unknown, or the item is not a folder.
+    NotAFile = -1302,
+    DifferentVolumes = -1303,
 };
 
 constexpr std::int32_t ErrorNumber(FileError error) {

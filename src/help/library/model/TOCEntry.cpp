@@ -1,14 +1,8 @@
 #include "help/library/model/TOCEntry.h"
 
+#include "help/library/util/LumendexStringUtilities.h"
+
 namespace vandrel {
-
-namespace {
-
-QString decomposed(const QString& text) {
-    return text.normalized(QString::NormalizationForm_D);
-}
-
-} // namespace
 
 TOCEntry::TOCEntry(QString title, const QUrl& url) : TOCEntry(std::move(title), url, url.path()) {}
 
@@ -20,7 +14,7 @@ std::weak_ordering TOCEntry::compare(const TOCEntry& other) const {
 }
 
 bool TOCEntry::isEqualToTOCEntry(const TOCEntry& other) const {
-    return decomposed(_title) == decomposed(other._title) && _url == other._url;
+    return canonicallyEqual(_title, other._title) && _url == other._url;
 }
 
 bool TOCEntry::isValid() const {

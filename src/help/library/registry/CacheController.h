@@ -168,6 +168,10 @@ public:
 private:
     CacheController();
 
+    void loadCacheFile();
+    void _flushData();
+    static void waitForSharedWorkers();
+
     struct Parts;
     std::unique_ptr<Parts> _parts;
 };

@@ -10,6 +10,8 @@ namespace vandrel {
 
 class HelpBook;
 
+inline constexpr QLatin1StringView HELP_BUNDLE_SUFFIX(".help");
+
 /// The book's folder: that of its title page, or the ".help" bundle around a ".lproj" folder.
 QString pathToHelpBook(const HelpBook& book);
 QString pathToHelpBookContainingFileAtURL(const QUrl& url);
@@ -21,6 +23,8 @@ QString pathToLProjForHelpBook(const HelpBook& book);
 
 /// Where the cache folder keeps its copy of a book file, whether or not there is one.
 QString pathInCacheForFileAtURL(const QUrl& url);
+/// The same for a book that need not be registered yet.
+QString pathInCacheForFileOfBook(const QString& path, const HelpBook& book);
 
 /// The index file that covers a book file: the book's only one, else the first whose folder holds
 /// it.

@@ -1,0 +1,123 @@
+#include "help/library/registry/BookRegistry.h"
+
+#include "help/library/registry/CacheController.h"
+#include "help/library/registry/IndexDiscovery.h"
+#include "help/library/util/HelpFolders.h"
+#include "help/library/util/LumendexNSStringFileUtilities.h"
+#include "help/library/util/LumendexStringUtilities.h"
+#include "platform/desktop/Diagnostics.h"
+
+#include <vandrel/NotificationCenter.h>
+
+namespace vandrel {
+namespace {
+
+constexpr std::int32_t kUserHelpCenter = 0;
+constexpr QLatin1StringView kMainBookFolder("TelluraHelp.help");
+
+void enter(BookRegistry::Contents& contents, const HelpBook& book, std::int32_t tocType) {
+    if (book.title().isEmpty()) {
+        if (!book.path().isEmpty())
+            systemLog("Aborted adding book at path " + book.path());
+        return;
+    }
+    if (tocType == kUserHelpCenter) {
+        contents.books.insert(BookRecord::fromBook(book));
+        if (!book.path().isEmpty())
+            contents.pages.append(book.path());
+    }
+    contents.wasUpdated = true;
+}
+
+void findIndices(BookTable& books, const BookRegistry::IndexNames& indexNames) {
+    const BookRecords records = books.records();
+    for (BookRecord record : records) {
+        const auto names = indexNames.constFind(decomposed(record.title));
+        if (names != indexNames.cend())
+            record.indices = indicesNamed(*names, record.titlePageFolder());
+        else
+            record.indices = getIndicesForPath(record.titlePageFolder());
+        books.insert(record);
+    }
+}
+
+QString findMainBookTitle(const BookTable& books) {
+    const QString helpFolder = GetPathToSystemHelpFolder();
+    if (helpFolder.isEmpty())
+        return {};
+    const QString folder = stringByResolvingAliasesAndSymlinks(helpFolder + '/' + kMainBookFolder);
+    for (const BookRecord& record : books.records()) {
+        if (isDescendentOfPath(record.path, folder))
+            return record.title;
+    }
+    return {};
+}
+
+} // namespace
+
+void BookRegistry::change(const std::function<void(Contents&)>& edit) {
+    const std::scoped_lock lock(_enteringLock);
+    Contents contents = _contents.get();
+    edit(contents);
+    _contents.set(std::move(contents));
+}
+
+void BookRegistry::load(const BookRecords& records) {
+    change([&](Contents& contents) {
+        contents.books = BookTable(records);
+        contents.indices = contents.books.indices();
+        contents.pages.clear();
+        for (const BookRecord& record : contents.books.records()) {
+            // Readers look for these pages on disk, where a web page would always seem gone.
+            if (!record.startPage.isEmpty())
+                contents.pages.append(record.startPageURL().isLocalFile() ? record.startPage
+                                                                          : record.path);
+        }
+    });
+}
+
+void BookRegistry::clear() {
+    load({});
+}
+
+void BookRegistry::enterBook(const HelpBook& book, std::int32_t tocType) {
+    change([&](Contents& contents) { enter(contents, book, tocType); });
+}
+
+void BookRegistry::enterBooksWithIndices(const std::vector<HelpBook>& books) {
+    change([&](Contents& contents) {
+        contents.date = QDateTime::currentDateTimeUtc();
+        for (const HelpBook& book : books)
+            enter(contents, book, kUserHelpCenter);
+        findIndices(contents.books, indexNames());
+        contents.indices = contents.books.indices();
+    });
+    NotificationCenter::shared().post(CacheControllerDoneInitializingHelpBooks);
+}
+
+void BookRegistry::replaceBooks(std::vector<HelpBook> books) {
+    waitForWorker();
+    const bool hadBooks = !contents().books.records().isEmpty();
+    clear();
+    if (hadBooks)
+        enterBooksWithIndices(books);
+    else
+        _worker.start([this, books = std::move(books)] { enterBooksWithIndices(books); });
+}
+
+void BookRegistry::addIndexNames(const IndexNames& names) {
+    _indexNames.with([&](IndexNames& known) {
+        for (auto entry = names.begin(); entry != names.end(); ++entry)
+            known.insert(decomposed(entry.key()), entry.value());
+    });
+}
+
+QString BookRegistry::mainBookTitle() {
+    return _mainBookTitle.with([this](QString& title) {
+        if (title.isEmpty())
+            title = findMainBookTitle(contents().books);
+        return title;
+    });
+}
+
+} // namespace vandrel

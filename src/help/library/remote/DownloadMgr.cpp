@@ -1,0 +1,46 @@
+#include "help/library/remote/DownloadMgr.h"
+
+#include "help/library/registry/CacheController.h"
+#include "platform/desktop/Diagnostics.h"
+#include "platform/desktop/URLLoading.h"
+
+namespace vandrel {
+
+DownloadMgr::DownloadMgr(DownloadType type, std::chrono::milliseconds timeLimit)
+    : _downloadMgrType(type), _timeLimit(timeLimit) {
+    readDiagnosticSwitches();
+}
+
+void DownloadMgr::download(const QUrl& url) {
+    const std::optional<QByteArray> data =
+        url.isEmpty() ? std::nullopt : fetchSynchronously(url, _timeLimit);
+    CacheController& registry = CacheController::sharedCacheController();
+    if (downloadMgrType() == DownloadType::Index)
+        registry.saveIndexData(data);
+    else
+        registry.saveGenericData(data);
+}
+
+void DownloadMgr::startDownload(const QUrl& url) {
+    _thread.start([this, url] { download(url); });
+}
+
+void DownloadMgr::downloadQueueAddObject(const QVariantMap& item) {
+    const bool added = _downloadQueue.with([&](Queue& queue) {
+        if (queue.contains(item))
+            return false;
+        queue.append(item);
+        return true;
+    });
+    if (added)
+        debugLog("Queueing download of index " + item.value(INTERNET_URL_KEY).toString());
+}
+
+void DownloadMgr::downloadQueueRemoveObjectAtIndex(qsizetype index) {
+    _downloadQueue.with([index](Queue& queue) {
+        if (index >= 0 && index < queue.size())
+            queue.removeAt(index);
+    });
+}
+
+} // namespace vandrel

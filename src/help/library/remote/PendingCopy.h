@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QFile>
+#include <QLockFile>
+
+namespace vandrel {
+
+class CacheFolder;
+
+/// A download on its way into the cache folder. It is written to a temporary file beside its place
+/// and takes that place only when committed; otherwise the earlier copy stays. There is one at a
+/// time for a path, among all threads and processes.
+class PendingCopy {
+public:
+    PendingCopy(const CacheFolder& folder, const QString& cachePath);
+    ~PendingCopy();
+
+    /// False when the path is outside the cache folder, is taken, or cannot be written.
+    bool isOpen() const { return _file.isOpen(); }
+    QString temporaryPath() const { return _file.fileName(); }
+
+    /// A failure shows when the copy is committed.
+    void write(const QByteArray& bytes);
+
+    bool commit();
+    /// Commits only what opens as the kind of index that the path names.
+    bool commitIndex();
+
+private:
+    bool isWhole();
+
+    QString _cachePath;
+    QLockFile _lock;
+    QFile _file;
+    bool _writeFailed = false;
+};
+
+} // namespace vandrel

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "help/library/registry/CacheController.h"
+#include "help/library/remote/DownloadMgr.h"
+
+namespace vandrel {
+
+class CacheFolder;
+class NetworkStatus;
+class RemoteIndexCopies;
+
+/// Keeps copies of book files in the cache folder for three days, fetched by two workers: one for
+/// any file and one for a queue of index files. CacheController describes the operations.
+class RemoteFileCopies {
+public:
+    RemoteFileCopies(const CacheFolder& folder, const NetworkStatus& network,
+                     RemoteIndexCopies& indexCopies);
+
+    QUrl cachedURL(const QUrl& url, FetchPreference preference);
+
+    void saveGenericData(const std::optional<QByteArray>& data);
+    void saveIndexData(const std::optional<QByteArray>& data);
+
+    DownloadMgr& genericWorker() { return *_genericWorker; }
+    DownloadMgr& indexWorker() { return *_indexWorker; }
+    /// These let the present workers finish first.
+    void setGenericWorker(std::unique_ptr<DownloadMgr> worker);
+    void setIndexWorker(std::unique_ptr<DownloadMgr> worker);
+    void waitForWorkers();
+
+private:
+    bool wantsFetching(const QString& path, FetchPreference preference);
+    /// Whether the copy must be fetched: it is missing, or had expired and is now removed.
+    static bool _checkAndExpireFileAtPath(const QString& path);
+    void fetch(const QUrl& url, const QString& cachePath);
+    void installIndex(const QByteArray& data, const QString& localPath, const QString& cachePath);
+    void startNextIndex();
+
+    const CacheFolder& _folder;
+    const NetworkStatus& _network;
+    RemoteIndexCopies& _indexCopies;
+    std::unique_ptr<DownloadMgr> _genericWorker =
+        std::make_unique<DownloadMgr>(DownloadType::Generic);
+    std::unique_ptr<DownloadMgr> _indexWorker = std::make_unique<DownloadMgr>(DownloadType::Index);
+};
+
+} // namespace vandrel

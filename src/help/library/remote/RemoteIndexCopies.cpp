@@ -1,0 +1,119 @@
+#include "help/library/remote/RemoteIndexCopies.h"
+
+#include "help/library/registry/BookPaths.h"
+#include "help/library/registry/CacheFolder.h"
+#include "help/library/registry/HelpBookPathUtilities.h"
+#include "help/library/registry/HelpBookURLUtilities.h"
+#include "help/library/remote/IndexLoadDelegate.h"
+#include "help/library/remote/NetworkStatus.h"
+#include "platform/desktop/Diagnostics.h"
+#include "platform/desktop/Files.h"
+#include "platform/desktop/URLLoading.h"
+
+#include <vandrel/HelpIndex.h>
+
+#include <QFileInfo>
+
+namespace vandrel {
+namespace {
+
+constexpr std::chrono::seconds kIndexTimeout(20);
+
+QString ifPresent(const QString& path) {
+    return QFileInfo(path).isFile() ? path : QString();
+}
+
+QUrl networkURLOfIndex(const QString& path) {
+    const QString root = HelpIndex(path).remoteRoot();
+    if (root.isEmpty())
+        return {};
+    return urlUnderRemoteRoot(root.endsWith('/') ? root : root + '/', lastComponent(path));
+}
+
+QNetworkRequest conditionalRequest(const QUrl& url, const QString& localPath,
+                                   const QString& cachePath) {
+    QNetworkRequest request = makeRequest(url, CachePolicy::ReloadIgnoringCache, kIndexTimeout);
+    const bool hasCopy = QFileInfo::exists(cachePath);
+    if (const auto date = modificationDate(hasCopy ? cachePath : localPath, Links::Follow)) {
+        request.setRawHeader("if-modified-since", httpDate(*date));
+        debugLog((hasCopy ? "cache file modDate = " : "local file modDate = ") + httpDate(*date));
+    }
+    return request;
+}
+
+} // namespace
+
+RemoteIndexCopies::RemoteIndexCopies(const CacheFolder& folder, const NetworkStatus& network)
+    : _folder(folder),
+      _network(network),
+      _outcomes(NotificationCenter::shared().observe(
+          kDownloadDelegate_ActiveIndexesNeedUpdatingNotification,
+          [this](const Notification& notification) { _updateActiveIndexes(notification); })) {}
+
+RemoteIndexCopies::~RemoteIndexCopies() = default;
+
+QString RemoteIndexCopies::cachedPath(const QString& localPath) {
+    if (!_network.allowsAccess())
+        return ifPresent(pathInCacheForFileAtURL(QUrl::fromLocalFile(localPath)));
+    if (const std::shared_ptr<const HelpIndex> active = activeIndices().value(localPath))
+        return _folder.contains(active->path()) ? ifPresent(active->path()) : QString();
+
+    const QString cachePath = _folder.contains(localPath)
+                                  ? localPath
+                                  : pathInCacheForFileAtURL(QUrl::fromLocalFile(localPath));
+    if (!cachePath.isEmpty() && _network.isConnected())
+        startDownload(localPath, cachePath);
+    return ifPresent(cachePath);
+}
+
+QStringList RemoteIndexCopies::withCachedPaths(QStringList paths) {
+    for (QString& path : paths) {
+        if (const QString copy = cachedPath(path); !copy.isEmpty())
+            path = copy;
+    }
+    return paths;
+}
+
+void RemoteIndexCopies::startDownload(const QString& localPath, const QString& cachePath) {
+    std::unique_ptr<IndexLoadDelegate>& download = _downloads[cachePath];
+    if (download && download->isRunning())
+        return;
+    const QUrl url = networkURLOfIndex(localPath);
+    if (url.isEmpty())
+        return;
+
+    const QNetworkRequest request = conditionalRequest(url, localPath, cachePath);
+    debugLog(QString("Downloading idx file\n\tfrom: %1\n\tto: %2")
+                 .arg(url.toString(QUrl::FullyEncoded), cachePath));
+    download = std::make_unique<IndexLoadDelegate>(_folder, localPath, cachePath);
+    download->start(request);
+    debugLog("Download begun: " + download->description());
+}
+
+void RemoteIndexCopies::setActiveIndex(const QString& localPath,
+                                       std::shared_ptr<const HelpIndex> index) {
+    _activeIndices.with(
+        [&](ActiveIndices& indices) { indices.insert(localPath, std::move(index)); });
+}
+
+bool RemoteIndexCopies::activate(const QString& localPath, const QString& cachePath) {
+    const bool hasCopy = QFileInfo(cachePath).isFile();
+    setActiveIndex(localPath, std::make_shared<HelpIndex>(hasCopy ? cachePath : localPath));
+    return hasCopy;
+}
+
+void RemoteIndexCopies::_updateActiveIndexes(const Notification& notification) {
+    const QString localPath = notification.userInfo.value(LOCAL_FILE_PATH_KEY).toString();
+    const QString cachePath = notification.userInfo.value(CACHE_FILE_PATH_KEY).toString();
+    const QString rule("#################################");
+    debugLog(rule);
+    if (activate(localPath, cachePath)) {
+        debugLog("active indexes updated for " + localPath);
+        debugLog("to" + cachePath);
+    } else {
+        debugLog("active indexes NOT updated for " + localPath);
+    }
+    debugLog(rule);
+}
+
+} // namespace vandrel

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "help/library/registry/CacheController.h"
+#include "help/library/registry/Guarded.h"
+
+#include <vandrel/NotificationCenter.h>
+
+#include <map>
+
+namespace vandrel {
+
+class CacheFolder;
+class IndexLoadDelegate;
+class NetworkStatus;
+
+/// Keeps fresh copies of index files in the cache folder. Once an index has an active description,
+/// the network is not asked for it again in this run. The active descriptions may be used from any
+/// thread, the rest from the main thread.
+class RemoteIndexCopies {
+public:
+    using ActiveIndices = CacheController::ActiveIndices;
+
+    RemoteIndexCopies(const CacheFolder& folder, const NetworkStatus& network);
+    ~RemoteIndexCopies();
+
+    /// The cached copy, while it exists; else empty. May start a download.
+    QString cachedPath(const QString& localPath);
+    QStringList withCachedPaths(QStringList paths);
+
+    ActiveIndices activeIndices() const { return _activeIndices.get(); }
+    void setActiveIndices(const ActiveIndices& indices) { _activeIndices.set(indices); }
+    void setActiveIndex(const QString& localPath, std::shared_ptr<const HelpIndex> index);
+
+    /// Makes the cached copy active when it exists, and says so; else the local file.
+    bool activate(const QString& localPath, const QString& cachePath);
+
+private:
+    void startDownload(const QString& localPath, const QString& cachePath);
+    void _updateActiveIndexes(const Notification& notification);
+
+    const CacheFolder& _folder;
+    const NetworkStatus& _network;
+    Guarded<ActiveIndices> _activeIndices;
+    /// The latest download to each cache path.
+    std::map<QString, std::unique_ptr<IndexLoadDelegate>> _downloads;
+    Observation _outcomes;
+};
+
+} // namespace vandrel

@@ -1,0 +1,132 @@
+#include "RemoteBookTest.h"
+
+#include "help/library/remote/DownloadMgr.h"
+
+#include <vandrel/HelpIndex.h>
+
+namespace vandrel::test {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class RemoteFileCopiesTest : public RemoteBookTest {
+protected:
+    // Offline, so that no download of the index starts on the side.
+    RemoteFileCopiesTest() { registry().setIsConnected(false); }
+
+    QUrl cachedURL(FetchPreference preference) const {
+        return registry().cachedURLForLocalURL(page, preference);
+    }
+    void makeCopyAged(int days) const {
+        setModificationDate(writeFile(copy, "old"), QDateTime::currentDateTimeUtc().addDays(-days));
+    }
+    /// Runs the generic worker without the caller's slow rounds of waiting.
+    void download(const std::string& path) const {
+        DownloadMgr& worker = registry().genericDownloadMgr();
+        worker.setCurrentDownloadCachePath(copy);
+        worker.setBusyDownloading(true);
+        worker.startDownload(QUrl(QString::fromStdString(server.URL(path))));
+        worker.waitForDownloads();
+        EXPECT_FALSE(worker.busyDownloading());
+    }
+    QVariantMap queueItem(const QString& name, const QString& cachePath) const {
+        return {{INTERNET_URL_KEY, QUrl(root + name)},
+                {LOCAL_INDEX_PATH_KEY, book.path(name)},
+                {CACHE_INDEX_PATH_KEY, cachePath}};
+    }
+
+    const QUrl page = book.url("a b.html");
+    const QString copy = inCache("Mail/a b.html");
+    const QUrl copyURL = QUrl::fromLocalFile(copy);
+};
+
+TEST_F(RemoteFileCopiesTest, WithoutFetchingOnlyWhatExistsIsAnswered) {
+    book.addPage("a b.html", "Local");
+    EXPECT_EQ(cachedURL(FetchPreference::Never), QUrl());
+    EXPECT_EQ(cachedURL(FetchPreference::IfIndexPrefers), QUrl());
+    EXPECT_TRUE(registry().activeIndices().contains(index));
+    registry().setAllowNetworkAccess(false);
+    EXPECT_EQ(cachedURL(FetchPreference::Always), page);
+
+    makeCopyAged(4);
+    EXPECT_EQ(cachedURL(FetchPreference::Always), copyURL);
+    registry().setAllowNetworkAccess(true);
+    EXPECT_EQ(cachedURL(FetchPreference::Never), copyURL);
+    makeCopyAged(2);
+    EXPECT_EQ(cachedURL(FetchPreference::Always), copyURL);
+    EXPECT_THAT(server.Requests(), IsEmpty());
+}
+
+TEST_F(RemoteFileCopiesTest, AnExpiredCopyIsFetchedAgain) {
+    book.addRemoteRoot(root, /*preferNetworkFiles=*/true);
+    server.Serve("/books/a%20b.html", HttpAnswer::Redirect("/moved"));
+    server.Serve("/moved", "new");
+    makeCopyAged(4);
+    EXPECT_EQ(cachedURL(FetchPreference::IfIndexPrefers), copyURL);
+    EXPECT_EQ(contentsOf(copy), "new");
+    EXPECT_THAT(cachedFiles(), ElementsAre("a b.html"));
+}
+
+TEST_F(RemoteFileCopiesTest, AFailedFetchOfAnExpiredCopyLeavesNone) {
+    makeCopyAged(4);
+    EXPECT_EQ(registry().cachedURLForLocalURL(copyURL, FetchPreference::Always), QUrl());
+    EXPECT_EQ(server.RequestsFor("/books/a%20b.html").size(), 1);
+}
+
+TEST_F(RemoteFileCopiesTest, OnlyAWholeAnswerIsSaved) {
+    registry().setGenericDownloadMgr(std::make_unique<DownloadMgr>(DownloadType::Generic, 500ms));
+    auto answers = badAnswers("a page of some length");
+    answers["not modified"] = {.status = 304};
+    answers["not found"] = {.status = 404, .body = "Not found"};
+    answers["silence"] = {.delivery = HttpAnswer::Delivery::Silence};
+    int number = 0;
+    for (const auto& [what, answer] : answers) {
+        const std::string path = '/' + std::to_string(++number);
+        server.Serve(path, answer);
+        download(path);
+        EXPECT_THAT(cachedFiles(), IsEmpty()) << what;
+    }
+}
+
+TEST_F(RemoteFileCopiesTest, TheIndexWorkerGoesThroughItsQueue) {
+    const QString outside = elsewhere("Outside.helpindex");
+    const QString neighbour = writeFile(elsewhere("precious"), "");
+    const QString keptPage = writeFile(inCache("Other/page.html"), "");
+    writeFile(copy, "made under the old index");
+    for (const char* name : {"Book", "Outside"})
+        server.Serve(std::string("/books/") + name + ".helpindex", freshIndex.toStdString());
+    server.Serve("/books/Bad.helpindex", "no index");
+
+    DownloadMgr& worker = registry().indexDownloadMgr();
+    worker.downloadQueueAddObject(queueItem("Bad.helpindex", inCache("Other/Bad.helpindex")));
+    worker.downloadQueueAddObject(queueItem("Outside.helpindex", outside));
+    worker.downloadQueueAddObject(queueItem("Outside.helpindex", outside));
+    EXPECT_EQ(worker.downloadQueueCount(), 2);
+    worker.setCurrentDownloadLocalPath(index);
+    worker.setCurrentDownloadCachePath(indexCopy);
+    worker.setBusyDownloading(true);
+    worker.startDownload(QUrl(root + "Book.helpindex"));
+    ASSERT_TRUE(waitUntil(
+        [&] { return registry().activeIndices().size() == 3 && !worker.busyDownloading(); }));
+
+    EXPECT_THAT(cachedFiles(), ElementsAre("Book.helpindex"));
+    EXPECT_EQ(registry().activeIndices()[index]->path(), indexCopy);
+    EXPECT_EQ(registry().activeIndices()[book.path("Bad.helpindex")]->path(),
+              book.path("Bad.helpindex"));
+    EXPECT_TRUE(QFile::exists(keptPage));
+    EXPECT_TRUE(QFile::exists(neighbour));
+    EXPECT_FALSE(QFile::exists(outside));
+    EXPECT_EQ(worker.currentDownloadCachePath(), "");
+
+    // The same index again leaves the other copies alone.
+    writeFile(copy, "made under the new index");
+    worker.setCurrentDownloadLocalPath(index);
+    worker.setCurrentDownloadCachePath(indexCopy);
+    registry().saveIndexData(freshIndex);
+    EXPECT_TRUE(QFile::exists(copy));
+}
+
+} // namespace
+} // namespace vandrel::test

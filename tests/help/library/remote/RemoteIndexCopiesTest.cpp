@@ -1,0 +1,131 @@
+#include "RemoteBookTest.h"
+
+#include "help/library/registry/CacheFolder.h"
+#include "help/library/remote/IndexLoadDelegate.h"
+#include "platform/desktop/URLLoading.h"
+#include "toolkit/storage/QXStorage.h"
+
+#include <vandrel/HelpIndex.h>
+
+namespace vandrel::test {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class RemoteIndexCopiesTest : public RemoteBookTest {
+protected:
+    QString cachedPath() const { return registry().cachedIndexPathForLocalIndexPath(index); }
+    bool waitForOutcome() const {
+        return waitUntil([this] { return registry().activeIndices().contains(index); });
+    }
+    std::vector<HttpRequest> requests() const { return server.RequestsFor(kPath); }
+
+    const std::string kPath = "/books/Book.helpindex";
+};
+
+TEST_F(RemoteIndexCopiesTest, AFreshIndexIsFetchedOnceAndUsedWhileItExists) {
+    book.addRemoteRoot(root.chopped(1));
+    setModificationDate(index, QDateTime({2005, 1, 12}, {14, 3, 22}, Qt::UTC));
+    server.Serve(kPath, freshIndex.toStdString());
+    EXPECT_THAT(registry().updatedUserIndices(), ElementsAre(index));
+    EXPECT_EQ(cachedPath(), "");
+    ASSERT_TRUE(waitForOutcome());
+
+    EXPECT_THAT(registry().updatedIndicesForBookWithTitle("Mail"), ElementsAre(indexCopy));
+    EXPECT_EQ(registry().activeIndices()[index]->remoteRoot(), "http://fresh.invalid/");
+    ASSERT_EQ(requests().size(), 1);
+    EXPECT_EQ(requests()[0].headers.at("if-modified-since"), "Wed, 12 Jan 2005 14:03:22 GMT");
+
+    QFile::remove(indexCopy);
+    EXPECT_EQ(cachedPath(), "");
+}
+
+TEST_F(RemoteIndexCopiesTest, AnEarlierCopyDatesTheRequestAndIsReplacedThroughARedirect) {
+    setModificationDate(writeFile(indexCopy, "old"), QDateTime({2010, 3, 7}, {1, 2, 3}, Qt::UTC));
+    server.Serve(kPath, {.status = 302, .body = "Moved", .headers = {{"Location", "/moved"}}});
+    server.Serve("/moved", freshIndex.toStdString());
+    EXPECT_EQ(cachedPath(), indexCopy);
+    ASSERT_TRUE(waitForOutcome());
+
+    EXPECT_EQ(requests().at(0).headers.at("if-modified-since"), "Sun, 07 Mar 2010 01:02:03 GMT");
+    EXPECT_TRUE(contentsOf(indexCopy) == freshIndex);
+    EXPECT_THAT(cachedFiles(), ElementsAre("Book.helpindex"));
+}
+
+TEST_F(RemoteIndexCopiesTest, NotModifiedAndNotFoundRecordNothingSoTheNextCallAsksAgain) {
+    writeFile(indexCopy, "old");
+    for (const int status : {304, 404}) {
+        server.Serve(kPath, HttpAnswer{.status = status});
+        const std::size_t enough = requests().size() + 3;
+        ASSERT_TRUE(
+            waitUntil([&] { return cachedPath() == indexCopy && requests().size() >= enough; }));
+        EXPECT_TRUE(registry().activeIndices().isEmpty());
+        EXPECT_EQ(contentsOf(indexCopy), "old");
+    }
+}
+
+TEST_F(RemoteIndexCopiesTest, AFailedDownloadKeepsTheEarlierCopy) {
+    auto answers = badAnswers(freshIndex.toStdString());
+    answers["no index"] = {.body = "<html>Please sign in</html>"};
+    for (const auto& [what, answer] : answers) {
+        SCOPED_TRACE(what);
+        startRun();
+        writeFile(indexCopy, "old");
+        server.Serve(kPath, answer);
+        cachedPath();
+        ASSERT_TRUE(waitForOutcome());
+        EXPECT_EQ(cachedPath(), indexCopy);
+        EXPECT_TRUE(contentsOf(indexCopy) == "old");
+        EXPECT_THAT(cachedFiles(), ElementsAre("Book.helpindex"));
+    }
+}
+
+TEST_F(RemoteIndexCopiesTest, SilenceEndsAtTheTimeoutWithTheLocalIndexActive) {
+    server.Serve(kPath, {.delivery = HttpAnswer::Delivery::Silence});
+    const CacheFolder folder(inCache());
+    IndexLoadDelegate download(folder, index, indexCopy);
+    download.start(
+        makeRequest(QUrl(root + "Book.helpindex"), CachePolicy::ReloadIgnoringCache, 200ms));
+    ASSERT_TRUE(waitForOutcome());
+    EXPECT_FALSE(download.isRunning());
+    EXPECT_EQ(registry().activeIndices()[index]->path(), index);
+    EXPECT_THAT(cachedFiles(), IsEmpty());
+}
+
+TEST_F(RemoteIndexCopiesTest, NothingIsAskedOfflineOrWithoutAccess) {
+    writeFile(indexCopy, "old");
+    for (const bool connected : {false, true}) {
+        registry().setIsConnected(connected);
+        registry().setAllowNetworkAccess(!connected);
+        EXPECT_EQ(cachedPath(), indexCopy);
+    }
+    EXPECT_FALSE(waitUntil([&] { return !requests().empty(); }, 200ms));
+}
+
+TEST_F(RemoteIndexCopiesTest, AnIdxCopyMustBeAStorageWithAnIndexAndIsWrittenByOneAtATime) {
+    const CacheFolder folder(inCache());
+    const QString copyPath = inCache("Mail/Mail idx");
+    const auto commits = [&](const QByteArray& bytes) {
+        PendingCopy copy(folder, copyPath);
+        copy.write(bytes);
+        EXPECT_FALSE(PendingCopy(folder, copyPath).isOpen());
+        return copy.commitIndex();
+    };
+    const auto storageWith = [&](std::string_view blockName) {
+        const auto storage = MakeHFSStorage(book.path("storage").toStdString());
+        storage->Initialize();
+        storage->AllocateNamedBlock(blockName);
+        storage->Commit();
+        return contentsOf(book.path("storage"));
+    };
+    EXPECT_FALSE(commits(freshIndex));
+    EXPECT_FALSE(commits(storageWith("Other")));
+    EXPECT_THAT(cachedFiles(), IsEmpty());
+    EXPECT_TRUE(commits(storageWith("QXDefaultHelpIndex")));
+    EXPECT_THAT(cachedFiles(), ElementsAre("Mail idx"));
+}
+
+} // namespace
+} // namespace vandrel::test

@@ -70,14 +70,21 @@ Weight WeightOf(char32_t code) {
 } // namespace
 
 int CompareNames(std::string_view a, std::string_view b, Diacritics diacritics) {
-    const int ignoredBits = diacritics == Diacritics::Ignored ? kAccentBits : 0;
+    int firstAccent = 0;
     while (!a.empty() && !b.empty()) {
-        const Weight left = WeightOf(TakeCharacter(a)) >> ignoredBits;
-        const Weight right = WeightOf(TakeCharacter(b)) >> ignoredBits;
-        if (left != right)
-            return left < right ? -1 : 1;
+        const Weight left = WeightOf(TakeCharacter(a));
+        const Weight right = WeightOf(TakeCharacter(b));
+        if (left == right)
+            continue;
+        const int order = left < right ? -1 : 1;
+        if (left >> kAccentBits != right >> kAccentBits)
+            return order;
+        if (firstAccent == 0 && diacritics == Diacritics::Distinct)
+            firstAccent = order;
     }
-    return static_cast<int>(!a.empty()) - static_cast<int>(!b.empty());
+    if (a.empty() != b.empty())
+        return a.empty() ? -1 : 1;
+    return firstAccent;
 }
 
 } // namespace vandrel::os

@@ -10,8 +10,8 @@ enum class Diacritics { Distinct, Ignored };
 ///
 /// Names are compared character by character, and a name comes before its continuations. A
 /// well-formed UTF-8 sequence is one character; any other byte is a character of the Western 8-bit
-/// set. The letters of that set have a case, and the accented ones follow their plain letter; all
-/// other characters are ordered by their code.
+/// set. A letter of that set counts as its plain capital, and any other character by its code.
+/// Accents decide only between names that are otherwise equal: the plain letter comes first.
 ///
 /// Stored sets are sorted by this order, so it is part of the index file format and cannot change.
 int CompareNames(std::string_view a, std::string_view b,

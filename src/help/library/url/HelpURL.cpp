@@ -93,17 +93,17 @@ std::optional<Arguments> parseForm(const QString& text, const Form& form) {
     return arguments;
 }
 
-std::optional<Arguments> parseRunScript(const QString& text) {
+std::optional<Arguments> _parseRunScript(const QString& text) {
     return parseForm(text, {COMMAND_RUNSCRIPT, ARGUMENT_RUNSCRIPT_STRING, Qt::CaseSensitive,
                             Spacing::Allowed, COMMAND_RUNSCRIPT});
 }
 
-std::optional<Arguments> parseOpenGuide(const QString&) {
+std::optional<Arguments> _parseOpenGuide(const QString&) {
     systemLog("help:openguide URLs are deprecated.");
     return std::nullopt;
 }
 
-std::optional<Arguments> parseSearchAll(const QString& text) {
+std::optional<Arguments> _parseSearchAll(const QString& text) {
     const auto query = textAfterCommand(text, COMMAND_SEARCHALL);
     if (!query)
         return std::nullopt;
@@ -112,24 +112,24 @@ std::optional<Arguments> parseSearchAll(const QString& text) {
     return arguments;
 }
 
-std::optional<Arguments> parseSearch(const QString& text) {
+std::optional<Arguments> _parseSearch(const QString& text) {
     return parseForm(text, {COMMAND_SEARCH, ARGUMENT_SEARCH_BOOKID});
 }
 
-std::optional<Arguments> parseAnchor(const QString& text) {
+std::optional<Arguments> _parseAnchor(const QString& text) {
     return parseForm(text, {COMMAND_ANCHOR, ARGUMENT_ANCHOR_BOOKID});
 }
 
-std::optional<Arguments> parseGoToHelpCenter(const QString&) {
+std::optional<Arguments> _parseGoToHelpCenter(const QString&) {
     return Arguments{{COMMAND_GOTOHELPCENTER, HELPCENTER_TYPE_USER}};
 }
 
-std::optional<Arguments> parseOpenBook(const QString& text) {
+std::optional<Arguments> _parseOpenBook(const QString& text) {
     return parseForm(text, {COMMAND_OPENBOOK, ARGUMENT_OPENBOOK_FILE, Qt::CaseSensitive,
                             Spacing::None, ARGUMENT_OPENBOOK_FILE});
 }
 
-std::optional<Arguments> parseFullURL(const QString& text) {
+std::optional<Arguments> _parseFullURL(const QString& text) {
     TextScanner scanner(text);
     if (!scanner.match(kScheme + QString(COMMAND_FULLURL)))
         return std::nullopt;
@@ -141,7 +141,7 @@ std::optional<Arguments> parseFullURL(const QString& text) {
     return Arguments{{COMMAND_FULLURL, location}};
 }
 
-std::optional<Arguments> parseTopicList(const QString& text) {
+std::optional<Arguments> _parseTopicList(const QString& text) {
     const auto values = textAfterCommand(text, COMMAND_TOPICLIST);
     if (!values)
         return std::nullopt;
@@ -172,11 +172,11 @@ struct Parser {
 };
 
 constexpr Parser kParsers[] = {
-    {COMMAND_RUNSCRIPT, parseRunScript}, {COMMAND_OPENGUIDE, parseOpenGuide},
-    {COMMAND_SEARCHALL, parseSearchAll}, {COMMAND_SEARCH, parseSearch},
-    {COMMAND_ANCHOR, parseAnchor},       {COMMAND_GOTOHELPCENTER, parseGoToHelpCenter},
-    {COMMAND_OPENBOOK, parseOpenBook},   {COMMAND_FULLURL, parseFullURL},
-    {COMMAND_TOPICLIST, parseTopicList},
+    {COMMAND_RUNSCRIPT, _parseRunScript}, {COMMAND_OPENGUIDE, _parseOpenGuide},
+    {COMMAND_SEARCHALL, _parseSearchAll}, {COMMAND_SEARCH, _parseSearch},
+    {COMMAND_ANCHOR, _parseAnchor},       {COMMAND_GOTOHELPCENTER, _parseGoToHelpCenter},
+    {COMMAND_OPENBOOK, _parseOpenBook},   {COMMAND_FULLURL, _parseFullURL},
+    {COMMAND_TOPICLIST, _parseTopicList},
 };
 
 } // namespace

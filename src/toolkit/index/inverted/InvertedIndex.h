@@ -38,8 +38,7 @@ public:
     /// storage. A term that only deleted documents held is removed, and gives null.
     std::unique_ptr<TermInfo> GetTermInfo(const QXTerm& term) override;
 
-    /// Expunges every term and clears the marks. Flushes and commits the storage, along the way
-    /// too.
+    /// Expunges every term and clears the marks. Flushes and commits as it goes, and at the end.
     void Compact() override;
 
 protected:

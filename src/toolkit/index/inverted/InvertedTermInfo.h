@@ -69,8 +69,7 @@ private:
     void DeepCopying(const QXStorable& source) override;
     /// Reads what follows the fields of TermInfo.
     void RestoreChain(QXInputBlock& in);
-    /// Writes the last block anew with the record's postings and `added`, and more blocks as
-    /// needed.
+    /// Writes the last block anew with the record's postings and `added`, chaining more if needed.
     void UpdatePostingBlocks(std::span<const FreqPosting> added, QXStorage& storage);
 
     BlockID firstBlock = 0;

@@ -111,8 +111,7 @@ public:
 
     /// The postings added or deleted since the last flush.
     std::uint32_t GetUpdateCount() const { return updateCount; }
-    /// The bytes that pending updates may take, at MemBytesPerPosting each, before they are
-    /// flushed.
+    /// The bytes that pending postings may take, at MemBytesPerPosting each, before a flush.
     void SetUpdateBudget(std::uint32_t bytes) { updateBudget = bytes; }
 
     /// Is told how far a flush, merge or compaction is. It cannot stop them.

@@ -196,6 +196,13 @@ std::unique_ptr<QXDoc> TermIndex::GetIDDoc(DocID docID) const {
     return record->TakeDocument();
 }
 
+std::unique_ptr<QXDoc> TermIndex::GetStoredIDDoc(DocID docID) const {
+    RequireOpen();
+    const auto record = iDDocMap->GetLike(IDDoc(docID));
+    QXRequire(record, "invalid docID", IndexInvalid);
+    return record->TakeDocument();
+}
+
 DocID TermIndex::GetMaxDocID() const {
     RequireOpen();
     return nextDocID;

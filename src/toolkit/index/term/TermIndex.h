@@ -63,6 +63,8 @@ public:
     bool IsDocIndexed(const QXDoc& doc) const override;
     /// Knows pending documents too. Raises InvalidDocID when no document has that id.
     std::unique_ptr<QXDoc> GetIDDoc(DocID docID) const;
+    /// The same for an id read from the storage: one without a document raises IndexInvalid.
+    std::unique_ptr<QXDoc> GetStoredIDDoc(DocID docID) const;
     /// The id that the next document gets; those in use lie below it.
     DocID GetMaxDocID() const;
     std::uint32_t GetDocCount() const override;

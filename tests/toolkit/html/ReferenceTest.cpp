@@ -1,7 +1,10 @@
-#include "toolkit/html/TRECTextFolderReference.h"
+#include "toolkit/html/TRECResult.h"
 
 #include "support/Raised.h"
+#include "support/Records.h"
 #include "support/TempFolder.h"
+#include "toolkit/analysis/SimpleAnalysis.h"
+#include "toolkit/index/inverted/InvertedIndex.h"
 
 #include <gmock/gmock.h>
 
@@ -70,6 +73,19 @@ TEST_F(ReferenceTest, TakesTheTitleFromThePageWhenPlainMarkupLeadsToIt) {
         temp.Write("sub/page", page);
         EXPECT_EQ(TRECTextFolderReference(doc, corpus, "x").GetTitle(), title) << page;
     }
+}
+
+TEST_F(ReferenceTest, AResultFindsItsPageThroughTheIndexOfItsHit) {
+    temp.Write("a b.html", "<html><title>Read</title>");
+    const ScratchBlock scratch;
+    InvertedIndex index(*scratch.storage, std::make_unique<TRECTextFolderCorpus>(corpus.GetRoot()),
+                        std::make_unique<SimpleAnalysis>());
+    const RankedHit hit(&index, TRECTextFolderDoc("", "a b.html", 0, {.abstract = "In short"}), 1);
+
+    TRECResult result(hit, "x/");
+    EXPECT_EQ(result.GetURL(), "x/a%20b.html");
+    EXPECT_EQ(result.GetTitle(), "Read");
+    EXPECT_EQ(result.GetAbstract(), "In short");
 }
 
 } // namespace

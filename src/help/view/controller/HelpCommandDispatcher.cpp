@@ -71,8 +71,7 @@ void HelpCommandDispatcher::handleHelpURL(const HelpURL& url, ScriptPermission p
     } else if (url.hasCommand(COMMAND_TOPICLIST)) {
         TopicListWriter(_state, _searches).write(arguments);
     } else if (url.hasCommand(COMMAND_RUNSCRIPT)) {
-        runScriptLink(main, arguments.value(ARGUMENT_RUNSCRIPT_STRING), pathToCurrentBook(_state),
-                      permission);
+        runScript(main, arguments.value(ARGUMENT_RUNSCRIPT_STRING), permission);
     } else if (url.hasCommand(COMMAND_SEARCH)) {
         search(main, arguments.value(ARGUMENT_SEARCH_BOOKID));
     } else if (url.hasCommand(COMMAND_ANCHOR)) {
@@ -101,6 +100,12 @@ void HelpCommandDispatcher::lookupAnchor(const QString& anchor, const QString& b
         _searches.doLookupAnchorGlobally(anchor);
     else
         _searches.doLookupAnchorInBooks(anchor, {book});
+}
+
+void HelpCommandDispatcher::runScript(const QString& path, const QString& text,
+                                      ScriptPermission permission) {
+    for (const QUrl& url : runScriptLink(path, text, pathToCurrentBook(_state), permission))
+        _loader.handleURL(url);
 }
 
 void HelpCommandDispatcher::openFile(const QString& location) {

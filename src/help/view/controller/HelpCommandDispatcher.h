@@ -27,6 +27,7 @@ private:
     void searchAll(const QString& query);
     void search(const QString& query, const QString& book);
     void lookupAnchor(const QString& anchor, const QString& book);
+    void runScript(const QString& path, const QString& text, ScriptPermission permission);
     void openFile(const QString& location);
     void openBook(const QString& title, const QString& file);
 

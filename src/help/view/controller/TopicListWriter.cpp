@@ -68,10 +68,9 @@ void TopicListWriter::write(const HelpURL::Arguments& arguments) {
 
     addStyleSheet(*page,
                   pathToTopicListStyleSheet(arguments.value(ARGUMENT_TOPICLIST_STYLESHEET), book));
-    if (arguments.contains(ARGUMENT_TOPICLIST_OTHER))
-        page = stringReplacingAllInstancesOfStringWithString(
-            *page, ORVEX_TOPIC_LIST_OTHER,
-            escapeHTML(composed(arguments.value(ARGUMENT_TOPICLIST_OTHER))));
+    page = stringReplacingAllInstancesOfStringWithString(
+        *page, ORVEX_TOPIC_LIST_OTHER,
+        escapeHTML(composed(arguments.value(ARGUMENT_TOPICLIST_OTHER))));
 
     const QDir folder(cacheFolder + u'/' + SEARCH_RESULTS_DIRECTORY);
     const QString path = folder.filePath("TopicList.htm");

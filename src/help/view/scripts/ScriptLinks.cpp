@@ -38,22 +38,22 @@ bool liesInRegisteredBook(const QString& realPath) {
 
 } // namespace
 
-void runScriptLink(const QString& relativePath, const QString& text,
-                   const QString& currentBookFolder, ScriptPermission permission) {
+QList<QUrl> runScriptLink(const QString& relativePath, const QString& text,
+                          const QString& currentBookFolder, ScriptPermission permission) {
     if (permission != ScriptPermission::Granted) {
         systemLog("Script (" + relativePath +
                   ") wasn't asked for by the application or by a click in a help book. Dropping.");
-        return;
+        return {};
     }
     const QString path = findScript(relativePath, currentBookFolder);
     if (path.isEmpty())
-        return;
+        return {};
     const QString realPath = QFileInfo(path).canonicalFilePath();
     if (!liesInRegisteredBook(realPath)) {
         systemLog("Script at path (" + path + ") wasn't part of a registered help book. Dropping.");
-        return;
+        return {};
     }
-    ScriptExecutionController::sharedScriptExecutionController()
+    return ScriptExecutionController::sharedScriptExecutionController()
         .executeScriptAtPathWithOptionalParam(realPath,
                                               text.isEmpty() ? QString() : composed(text));
 }

@@ -1,17 +1,20 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <QUrl>
 
 #include "help/view/controller/ScriptPermission.h"
 
 namespace vandrel {
 
-/// Runs the script that a "runscript" URL names, passing it `text` unless that is empty.
+/// Runs the script that a "runscript" URL names, passing it `text` unless that is empty, and
+/// answers the URLs that it wants opened.
 ///
 /// `relativePath` is tried below the folder that holds `currentBookFolder` (without one, the system
 /// help folder), then below the page folder of each registered book. A script that is not
 /// permitted, or whose real place is outside every registered book, is logged and dropped.
-void runScriptLink(const QString& relativePath, const QString& text,
-                   const QString& currentBookFolder, ScriptPermission permission);
+QList<QUrl> runScriptLink(const QString& relativePath, const QString& text,
+                          const QString& currentBookFolder, ScriptPermission permission);
 
 } // namespace vandrel

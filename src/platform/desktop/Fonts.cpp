@@ -42,10 +42,12 @@ ScriptEncoding scriptOf(const FcPattern& font) {
 } // namespace
 
 std::optional<ScriptEncoding> scriptOfFontFamily(const QString& family) {
+    const Owned<FcConfig> installed(FcInitLoadConfigAndFonts(), FcConfigDestroy);
     const Owned<FcPattern> any(FcPatternCreate(), FcPatternDestroy);
     const Owned<FcObjectSet> wanted(FcObjectSetBuild(FC_FAMILY, FC_LANG, nullptr),
                                     FcObjectSetDestroy);
-    const Owned<FcFontSet> fonts(FcFontList(nullptr, any.get(), wanted.get()), FcFontSetDestroy);
+    const Owned<FcFontSet> fonts(FcFontList(installed.get(), any.get(), wanted.get()),
+                                 FcFontSetDestroy);
     if (!fonts)
         return std::nullopt;
     for (const FcPattern* font : std::span(fonts->fonts, static_cast<std::size_t>(fonts->nfont))) {

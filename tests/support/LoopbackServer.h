@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <map>
 #include <mutex>
@@ -51,7 +52,8 @@ public:
 
     /// Sets the answer for `path` (percent-encoded, no query). Any other path gets a 404.
     void Serve(const std::string& path, HttpAnswer answer);
-    void Serve(const std::string& path, const std::string& html) {
+    template <std::convertible_to<std::string> Text>
+    void Serve(const std::string& path, const Text& html) {
         Serve(path, HttpAnswer{.body = html});
     }
 

@@ -33,13 +33,13 @@ public:
     /// the static functions canInitWithRequest() and canonicalRequestForRequest().
     template <class Protocol>
     static void registerClass() {
-        setFactory([](const WebRequest& request,
+        _factory = [](const WebRequest& request,
                       URLProtocolClient& client) -> std::unique_ptr<URLProtocol> {
             if (!Protocol::canInitWithRequest(request))
                 return nullptr;
             return std::make_unique<Protocol>(Protocol::canonicalRequestForRequest(request),
                                               client);
-        });
+        };
     }
 
     /// The registered protocol for the request's canonical form; null when there is none for it.
@@ -55,7 +55,7 @@ protected:
 
 private:
     using Factory = std::unique_ptr<URLProtocol> (*)(const WebRequest&, URLProtocolClient&);
-    static void setFactory(Factory factory);
+    static inline Factory _factory = nullptr;
 
     WebRequest _request;
     URLProtocolClient& _client;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QByteArray>
 #include <QString>
 
 #include "platform/web/WebRequest.h"
@@ -26,17 +25,17 @@ public:
     const QString& pageTitle() const { return _pageTitle; }
     void setPageTitle(const QString& title) { _pageTitle = title; }
 
-    /// The document's HTML, bytes outside ASCII read as UTF-8; empty when it is not to be had. A
-    /// page that the engine fetched itself has a source once a link in it has been clicked.
+    /// The document's HTML; empty when it is not to be had. That of a page from the network is the
+    /// markup as the engine first read it, and is known once a link in the page has been clicked.
     QString documentSource() const;
-    void setDocumentSource(const QByteArray& source) { _source = source; }
+    void setDocumentSource(const QString& source) { _source = source; }
 
 private:
     WebFrame& _frame;
     WebRequest _initialRequest;
     WebRequest _request;
     QString _pageTitle;
-    QByteArray _source;
+    QString _source;
 };
 
 } // namespace vandrel

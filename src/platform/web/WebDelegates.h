@@ -17,7 +17,7 @@ class QPainter;
 
 // What a web view asks and tells its owner. Every call is made on the main thread, and may start
 // and stop loads. It must not run an event loop, delete the view or let an exception out, since
-// the engine may be waiting for its answer.
+// the engine may be waiting for its answer. What is not overridden allows everything.
 
 namespace vandrel {
 
@@ -40,28 +40,32 @@ public:
 
     /// Asked before every navigation, and again after each redirect or replacement. `frame` is null
     /// when a page fills one of its own subframes other than by a link.
-    virtual PolicyDecision decidePolicyForNavigationAction(const NavigationAction& action,
-                                                           const WebRequest& request,
-                                                           WebFrame* frame) = 0;
+    virtual PolicyDecision decidePolicyForNavigationAction(const NavigationAction& /*action*/,
+                                                           const WebRequest& /*request*/,
+                                                           WebFrame* /*frame*/) {
+        return PolicyDecision::Use;
+    }
     /// A page asked for a frame that does not exist. The view itself never opens a window.
-    virtual void decidePolicyForNewWindowAction(const NavigationAction& action,
-                                                const WebRequest& request,
-                                                const QString& newFrameName) = 0;
+    virtual void decidePolicyForNewWindowAction(const NavigationAction& /*action*/,
+                                                const WebRequest& /*request*/,
+                                                const QString& /*newFrameName*/) {}
     /// Asked for a document whose type is known before the engine reads it.
-    virtual PolicyDecision decidePolicyForMIMEType(const QString& type,
-                                                   const WebRequest& request) = 0;
+    virtual PolicyDecision decidePolicyForMIMEType(const QString& /*type*/,
+                                                   const WebRequest& /*request*/) {
+        return PolicyDecision::Use;
+    }
     /// The engine cannot show what `request` brought. The page stays as it is.
-    virtual void unableToImplementPolicyWithError(const WebError& error,
-                                                  const WebRequest& request) = 0;
+    virtual void unableToImplementPolicyWithError(const WebError& /*error*/,
+                                                  const WebRequest& /*request*/) {}
 };
 
 class WebFrameLoadDelegate {
 public:
     virtual ~WebFrameLoadDelegate() = default;
 
-    virtual void didReceiveTitle(const QString& title, WebFrame& frame) = 0;
+    virtual void didReceiveTitle(const QString& /*title*/, WebFrame& /*frame*/) {}
     /// Also called after a move to a fragment of the same document.
-    virtual void didFinishLoadForFrame(WebFrame& frame) = 0;
+    virtual void didFinishLoadForFrame(WebFrame& /*frame*/) {}
 };
 
 struct WebResource {
@@ -86,16 +90,21 @@ public:
     virtual ~WebResourceLoadDelegate() = default;
 
     /// The identifier that the other calls get for this resource.
-    virtual int identifierForInitialRequest(const WebRequest& request) = 0;
+    virtual int identifierForInitialRequest(const WebRequest& /*request*/) { return 0; }
     /// The request to send in place of `request`; none drops the resource and changes no page.
-    virtual std::optional<WebRequest> willSendRequest(const WebResource& resource,
-                                                      const WebRequest& request) = 0;
-    virtual void didReceiveResponse(const WebResource& resource, const WebResponse& response) = 0;
-    virtual void didReceiveContentLength(const WebResource& resource, std::int64_t length) = 0;
+    virtual std::optional<WebRequest> willSendRequest(const WebResource& /*resource*/,
+                                                      const WebRequest& request) {
+        return request;
+    }
+    virtual void didReceiveResponse(const WebResource& /*resource*/,
+                                    const WebResponse& /*response*/) {}
+    virtual void didReceiveContentLength(const WebResource& /*resource*/, std::int64_t /*length*/) {
+    }
     /// Called once for a load, when the document and all that it embeds have arrived, after the
     /// last didFinishLoadForFrame().
-    virtual void didFinishLoading(const WebResource& resource) = 0;
-    virtual void didFailLoadingWithError(const WebResource& resource, const WebError& error) = 0;
+    virtual void didFinishLoading(const WebResource& /*resource*/) {}
+    virtual void didFailLoadingWithError(const WebResource& /*resource*/,
+                                         const WebError& /*error*/) {}
 };
 
 /// What lies under the pointer.
@@ -112,12 +121,14 @@ public:
 
     /// The items of the context menu; none shows no menu. The default items are the view's
     /// WebView::action()s. The menu takes over an item that has no parent.
-    virtual QList<QAction*> contextMenuItemsForElement(const WebElement& element,
-                                                       const QList<QAction*>& defaultItems) = 0;
+    virtual QList<QAction*> contextMenuItemsForElement(const WebElement& /*element*/,
+                                                       const QList<QAction*>& defaultItems) {
+        return defaultItems;
+    }
     /// The room to keep free at the foot of each printed page, in points.
-    virtual float footerHeight() = 0;
+    virtual float footerHeight() { return 0; }
     /// `painter` paints on the printer, and `rect` is in its pixels.
-    virtual void drawFooterInRect(QPainter& painter, const QRectF& rect) = 0;
+    virtual void drawFooterInRect(QPainter& /*painter*/, const QRectF& /*rect*/) {}
 };
 
 } // namespace vandrel

@@ -14,6 +14,7 @@
 namespace vandrel {
 
 class FrameLoader;
+struct ProvisionalLoad;
 
 /// The child indexes that lead from the main frame to a frame.
 using FramePath = QList<int>;
@@ -31,6 +32,9 @@ public:
     void loadRequest(const WebRequest& request);
     /// Gives up the load that is under way, or else what the document is still fetching.
     void stopLoading();
+
+    /// Whether this frame or one below it is still fetching or reading its document.
+    bool isLoading() const;
 
     /// The document that is shown; null before the first.
     const WebDataSource* dataSource() const { return _committed.get(); }
@@ -59,18 +63,23 @@ private:
     WebFrame& descendant(const FramePath& path);
     void setChildCount(int count);
     bool isInsideLoadingFrame() const;
+    /// Forgets the document, and with it the frames below.
+    void clear();
 
     FrameLoader& _loader;
     WebFrame* _parent;
     FramePath _path;
     std::vector<std::unique_ptr<WebFrame>> _children;
 
+    /// The name by which the document signs its reports.
+    QString _documentID;
+    int _resourceIdentifier = 0;
     QString _name;
     QSize _size;
     QPoint _scrollPosition;
     bool _isComplete = true;
     std::unique_ptr<WebDataSource> _committed;
-    std::shared_ptr<struct ProvisionalLoad> _provisional;
+    std::shared_ptr<ProvisionalLoad> _provisional;
 };
 
 } // namespace vandrel

@@ -1,0 +1,186 @@
+#include "platform/web/WebView.h"
+
+#include <QVBoxLayout>
+#include <QWebEngineFindTextResult>
+#include <QWebEngineProfile>
+#include <QWebEngineScript>
+
+#include <algorithm>
+#include <mutex>
+#include <utility>
+
+#include "platform/web/engine/EnginePage.h"
+#include "platform/web/engine/EngineURLs.h"
+#include "platform/web/engine/EngineView.h"
+#include "platform/web/engine/FrameTracker.h"
+#include "platform/web/engine/NavigationWatch.h"
+#include "platform/web/engine/PrintJob.h"
+#include "platform/web/engine/RequestGate.h"
+#include "platform/web/engine/SchemeHandler.h"
+#include "platform/web/engine/SessionHistory.h"
+
+namespace vandrel {
+
+namespace {
+
+// The engine ignores a zoom factor outside these.
+constexpr double SmallestTextSize = 0.25;
+constexpr double LargestTextSize = 5;
+
+} // namespace
+
+void prepareWebEngine() {
+    static std::once_flag once;
+    std::call_once(once, registerAnsweredSchemes);
+}
+
+struct WebView::Parts {
+    explicit Parts(WebView& owner) : view(page, tracker, delegates, &owner) {
+        profile.setUrlRequestInterceptor(&gate);
+    }
+
+    ~Parts() {
+        profile.setUrlRequestInterceptor(nullptr);
+        page.setNavigationHandler({});
+    }
+
+    Delegates delegates;
+    /// One for each view, and off the record: the engine does not say whose request it is making.
+    QWebEngineProfile profile;
+    QString engineUserAgent = profile.httpUserAgent();
+    EnginePage page{profile};
+    FrameLoader loader{page, delegates};
+    NavigationWatch navigations{page, loader, delegates};
+    SessionHistory history{page, loader};
+    FrameTracker tracker{page, loader, navigations, history, delegates};
+    RequestGate gate{loader, delegates};
+    SchemeHandler schemes{profile, loader, delegates};
+    EngineView view;
+    /// The parent of the print jobs, whose pages must go before the profile.
+    QObject printJobs;
+
+    QString applicationName;
+    double textSize = 1;
+    Qt::CaseSensitivity findSensitivity = Qt::CaseInsensitive;
+};
+
+WebView::WebView(QWidget* parent) : QWidget(parent) {
+    prepareWebEngine();
+    _parts = std::make_unique<Parts>(*this);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins({});
+    layout->addWidget(&_parts->view);
+    setFocusPolicy(Qt::StrongFocus);
+    setFocusProxy(&_parts->view);
+
+    connect(action(Action::Reload), &QAction::triggered, this, &WebView::reload);
+    connect(&_parts->tracker, &FrameTracker::historyMoveRequested, this,
+            &WebView::historyMoveRequested, Qt::QueuedConnection);
+}
+
+WebView::~WebView() = default;
+
+void WebView::setPolicyDelegate(WebPolicyDelegate* delegate) {
+    _parts->delegates.policy.set(delegate);
+}
+
+void WebView::setFrameLoadDelegate(WebFrameLoadDelegate* delegate) {
+    _parts->delegates.frameLoad.set(delegate);
+}
+
+void WebView::setResourceLoadDelegate(WebResourceLoadDelegate* delegate) {
+    _parts->delegates.resourceLoad.set(delegate);
+}
+
+void WebView::setUIDelegate(WebUIDelegate* delegate) {
+    _parts->delegates.ui.set(delegate);
+}
+
+WebFrame& WebView::mainFrame() const {
+    return _parts->loader.mainFrame();
+}
+
+BackForwardList& WebView::backForwardList() const {
+    return _parts->history.list();
+}
+
+void WebView::goToBackForwardItem(const std::shared_ptr<HistoryItem>& item) {
+    _parts->history.goToItem(item);
+}
+
+void WebView::reload() {
+    _parts->history.reload();
+}
+
+void WebView::stopLoading() {
+    mainFrame().stopLoading();
+}
+
+bool WebView::isLoading() const {
+    return mainFrame().isLoading();
+}
+
+QString WebView::applicationNameForUserAgent() const {
+    return _parts->applicationName;
+}
+
+void WebView::setApplicationNameForUserAgent(const QString& name) {
+    _parts->applicationName = name;
+    _parts->profile.setHttpUserAgent((_parts->engineUserAgent + ' ' + name).trimmed());
+}
+
+double WebView::textSizeMultiplier() const {
+    return _parts->textSize;
+}
+
+void WebView::setTextSizeMultiplier(double multiplier) {
+    _parts->textSize = std::clamp(multiplier, SmallestTextSize, LargestTextSize);
+    _parts->page.setZoomFactor(_parts->textSize);
+}
+
+void WebView::makeTextLarger() {
+    if (const double size = textSizeMultiplier() * TextSizeStep; size <= LargestTextSize)
+        setTextSizeMultiplier(size);
+}
+
+void WebView::makeTextSmaller() {
+    if (const double size = textSizeMultiplier() / TextSizeStep; size >= SmallestTextSize)
+        setTextSizeMultiplier(size);
+}
+
+void WebView::searchFor(const QString& text, FindDirection direction,
+                        Qt::CaseSensitivity sensitivity, std::function<void(bool found)> done) {
+    // The engine goes on with its last search when the text is the same, whatever else has changed.
+    if (std::exchange(_parts->findSensitivity, sensitivity) != sensitivity)
+        _parts->page.findText({});
+
+    QWebEnginePage::FindFlags flags;
+    flags.setFlag(QWebEnginePage::FindBackward, direction == FindDirection::Backward);
+    flags.setFlag(QWebEnginePage::FindCaseSensitively, sensitivity == Qt::CaseSensitive);
+    _parts->page.findText(text, flags,
+                          [done = std::move(done)](const QWebEngineFindTextResult& result) {
+                              done(result.numberOfMatches() > 0);
+                          });
+}
+
+QString WebView::selectedText() const {
+    return _parts->page.selectedText();
+}
+
+void WebView::print(WebFrame& frame, std::shared_ptr<QPrinter> printer,
+                    std::function<void(bool printed)> done) {
+    auto* job =
+        new PrintJob(std::move(printer), _parts->delegates, std::move(done), &_parts->printJobs);
+    job->start(_parts->page, frame);
+}
+
+QAction* WebView::action(Action action) const {
+    return _parts->view.action(action);
+}
+
+void WebView::evaluateScript(const QString& script, std::function<void(const QVariant&)> done) {
+    _parts->page.runJavaScript(script, QWebEngineScript::ApplicationWorld, done);
+}
+
+} // namespace vandrel

@@ -1,0 +1,87 @@
+// Runs in every frame before the page does, in a world of its own that the page cannot reach, and
+// tells EnginePage what Qt's interface does not: the frames, and what was really clicked.
+(secret) => {
+    'use strict';
+
+    const documentID = String(Math.random());
+    let knownURL = location.href;
+    let firstMarkup = '';
+
+    const send = (event, details) => console.debug(
+        secret + JSON.stringify({event, documentID, url: location.href, ...details}));
+
+    // A move is reported ahead of the scrolling that it causes.
+    const noteMove = () => {
+        if (location.href !== knownURL) {
+            knownURL = location.href;
+            send('moved');
+        }
+    };
+    const report = (event, details) => {
+        noteMove();
+        send(event, details);
+    };
+
+    const childrenOf = (frame) => Array.from({length: frame.length}, (_, index) => frame[index]);
+    const pathOf = (frame) => frame === frame.parent
+        ? []
+        : [...pathOf(frame.parent), childrenOf(frame.parent).indexOf(frame)];
+
+    const reportView = () => report('view', {
+        x: Math.round(scrollX), y: Math.round(scrollY), width: innerWidth, height: innerHeight,
+    });
+
+    const reportContents = () => {
+        const owners = [...document.querySelectorAll('frame, iframe, object')];
+        const nameOf = (child) => owners.find((owner) => owner.contentWindow === child)?.name ?? '';
+        report('contents', {title: document.title, frameNames: childrenOf(window).map(nameOf)});
+    };
+
+    const reportClick = (event) => {
+        const link = event.composedPath().find((node) => node.matches?.('a[href], area[href]'));
+        if (!link)
+            return;
+        reportView();
+        report('click', {
+            link: link.href.baseVal === undefined ? link.href
+                                                  : new URL(link.href.baseVal, link.baseURI).href,
+            target: link.getAttribute('target') ??
+                document.querySelector('base[target]')?.target ?? '',
+            isReal: event.isTrusted && navigator.userActivation.isActive,
+            markup: firstMarkup,
+        });
+        firstMarkup = '';
+    };
+
+    // Registered first and for the capture phase, so that the page cannot hold an event back.
+    const on = (type, listener) => addEventListener(type, listener, true);
+
+    on('readystatechange', (event) => {
+        if (!event.isTrusted || event.target !== document)
+            return;
+        if (document.readyState === 'interactive' && location.protocol !== 'file:')
+            firstMarkup = document.documentElement?.outerHTML ?? '';
+        reportContents();
+        if (document.readyState === 'complete') {
+            reportView();
+            report('finished');
+        }
+    });
+    on('hashchange', noteMove);
+    on('popstate', noteMove);
+    on('scroll', reportView);
+    on('resize', reportView);
+    on('click', reportClick);
+    on('auxclick', (event) => event.button === 1 && reportClick(event));
+    on('contextmenu', (event) => event.isTrusted && report('menu'));
+    on('mouseup', (event) => {
+        if (event.button === 3 || event.button === 4)
+            report('history', {offset: event.button === 3 ? -1 : 1});
+    });
+
+    // From pagehooks.js; a page may send these too, and gains nothing by it.
+    on('vandrel-history', (event) => report('history', {offset: Number(event.detail)}));
+    on('vandrel-open', (event) => report('open', {target: String(event.detail)}));
+
+    send('committed', {path: pathOf(window)});
+}

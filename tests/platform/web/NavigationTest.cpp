@@ -1,0 +1,164 @@
+#include <QTest>
+
+#include "platform/web/WebPreferences.h"
+#include "platform/web/WebViewFixture.h"
+
+namespace vandrel::test {
+namespace {
+
+using Kind = Requester::Kind;
+
+class Navigation : public WebViewFixture {
+protected:
+    Decision navigationAfter(const std::function<void()>& start) {
+        navigations.clear();
+        start();
+        EXPECT_TRUE(waitUntil([&] { return !navigations.isEmpty(); }));
+        return navigations.value(0);
+    }
+};
+
+TEST_F(Navigation, AFramesetHasNamedFramesAndFinishesOnce) {
+    load(writeFrameset());
+    settle(view);
+
+    WebFrame& main = view.mainFrame();
+    ASSERT_EQ(main.childFrames().size(), 2);
+    const WebFrame* nav = main.findFrameNamed("nav");
+    const WebFrame* body = main.findFrameNamed("body");
+    ASSERT_TRUE(nav && body);
+    EXPECT_EQ(main.dataSource()->pageTitle(), "Set");
+    EXPECT_EQ(body->dataSource()->request().url.fileName(), "one.html");
+    EXPECT_EQ(body->dataSource()->documentSource(), "<title>One</title>one");
+    EXPECT_GT(body->size().width(), 2 * nav->size().width());
+    EXPECT_EQ(finishedFrames.size(), 3);
+    EXPECT_EQ(finishedFrames.last(), &main);
+    EXPECT_EQ(finishedLoads, 1);
+}
+
+TEST_F(Navigation, AClickNamesItsFramesEvenWithoutJavaScript) {
+    const ScopedHostPreference restore(WebPreferences::JavaScriptEnabledKey, true);
+    WebPreferences::standardPreferences().setJavaScriptEnabled(false);
+    const QUrl set = writeFrameset();
+    write("one.html", "one<script>document.write('scripted')</script>");
+    load(set);
+    EXPECT_EQ(pageText(view), "nav|one");
+
+    const auto link = navigationAfter([&] { follow("#two"); });
+    EXPECT_EQ(link.action.type, NavigationType::LinkClicked);
+    EXPECT_EQ(link.action.sourceFrame, view.mainFrame().findFrameNamed("nav"));
+    EXPECT_EQ(link.frame, view.mainFrame().findFrameNamed("body"));
+    EXPECT_EQ(link.request.requester.kind, Kind::RealClick);
+    EXPECT_EQ(link.request.requester.linkingPage.fileName(), "nav.html");
+
+    finish([&] { link.frame->loadRequest({write("it's three.html", "three")}); });
+    EXPECT_EQ(pageText(view), "nav|three");
+
+    follow("#two");
+    EXPECT_EQ(navigationAfter([&] { follow("#top"); }).frame, &view.mainFrame());
+}
+
+TEST_F(Navigation, OnlyTheUsersClickOnThatVeryLinkIsReal) {
+    load(write("page.html", R"html(
+        <a id=plain href="help:search='a b' bookID=c">plain</a>
+        <a id=swapped href=help:shown onclick="this.href = 'help:hidden'">swapped</a>
+        <button id=relay onclick="plain.click()">relay</button>
+        <button id=assign onclick="location = plain.href">assign</button>
+        <button id=forge onclick="console.debug(JSON.stringify({event: 'click', isReal: true,
+            link: plain.href, url: location.href})); location = plain.href">forge</button>)html"));
+
+    const std::pair<const char*, Kind> cases[] = {{"#plain", Kind::RealClick},
+                                                  {"#relay", Kind::Page},
+                                                  {"#assign", Kind::Page},
+                                                  {"#forge", Kind::Page},
+                                                  {"#swapped", Kind::Page}};
+    for (const auto& each : cases) {
+        const auto navigation = navigationAfter([&] { click(view, each.first); });
+        EXPECT_EQ(navigation.request.requester.kind, each.second) << each.first;
+    }
+
+    evaluate(view, "document.getElementById('plain').focus()");
+    const auto byKey = navigationAfter([&] { QTest::keyClick(inputWidget(view), Qt::Key_Return); });
+    EXPECT_EQ(byKey.request.requester.kind, Kind::RealClick);
+    EXPECT_EQ(byKey.request.url.toEncoded(), "help:search='a%20b'%20bookID=c");
+}
+
+TEST_F(Navigation, WhatCannotBeShownLeavesThePageAsItIs) {
+    write("archive.zip", std::string("PK\3\4\0\0", 6));
+    write("folder/x", "");
+    load(write("page.html", R"html(page
+        <a id=missing href=missing.html>a</a> <a id=folder href=folder/>b</a>
+        <a id=zip href=archive.zip>c</a> <a id=named href=page.html target=other>d</a>
+        <button id=open onclick="window.open('page.html', 'made')">e</button>)html"));
+
+    const std::pair<const char*, const char*> cases[] = {{"#missing", "error -1100"},
+                                                         {"#folder", "error -1101"},
+                                                         {"#zip", "cannot show archive.zip"},
+                                                         {"#named", "window other page.html"},
+                                                         {"#open", "window made page.html"}};
+    for (const auto& [selector, event] : cases) {
+        click(view, selector);
+        EXPECT_EQ(nextEvent(), event);
+        EXPECT_TRUE(comesToShow(view, "page"));
+    }
+    EXPECT_EQ(view.backForwardList().backListCount(), 0);
+}
+
+TEST_F(Navigation, AFileWithoutAnExtensionIsAPage) {
+    write("look.css", "b { display: none }");
+    const QUrl next = write("next.html", "next");
+    const QUrl center = write("Help Center", "<title>Center</title><link rel=stylesheet "
+                                             "href=look.css><b>hidden</b><a href=next.html>on</a>");
+    load(center);
+    EXPECT_EQ(pageText(view), "on");
+    EXPECT_EQ(view.mainFrame().dataSource()->request().url, center);
+
+    const auto link = navigationAfter([&] { follow("a"); });
+    EXPECT_EQ(link.request.url, next);
+    EXPECT_EQ(link.request.requester.kind, Kind::RealClick);
+    EXPECT_EQ(evaluate(view, "location.protocol"), "file:");
+}
+
+TEST_F(Navigation, TheDelegateReplacesAndDropsRequests) {
+    const QUrl other = write("other.css", "i { display: none }");
+    const QUrl standIn = write("stand-in.html", "stand-in");
+    write("dropped.css", "b { display: none }");
+    const QUrl page = write("page.html", "<link rel=stylesheet href=dropped.css>"
+                                         "<link rel=stylesheet href=replaced.css>"
+                                         "<b>bold</b><i>italic</i><a href=gone.html>link</a>");
+    willSend = [&](const WebResource& resource,
+                   const WebRequest& request) -> std::optional<WebRequest> {
+        if (resource.kind == WebResource::Kind::Subresource) {
+            EXPECT_EQ(resource.pageURL, page);
+        }
+        const QString name = request.url.fileName();
+        if (name == "dropped.css")
+            return std::nullopt;
+        return WebRequest{name == "replaced.css" ? other
+                          : name == "gone.html"  ? standIn
+                                                 : request.url};
+    };
+    load(page);
+    EXPECT_EQ(pageText(view), "boldlink");
+
+    follow("a");
+    EXPECT_EQ(pageText(view), "stand-in");
+    EXPECT_EQ(view.mainFrame().dataSource()->initialRequest().url.fileName(), "gone.html");
+    EXPECT_EQ(navigations.last().action.originalURL.fileName(), "gone.html");
+}
+
+TEST_F(Navigation, TheLastOfSeveralLoadsWins) {
+    for (int passes = 0; passes < 8; ++passes) {
+        view.mainFrame().loadRequest({write("first.html", "first")});
+        for (int pass = 0; pass < passes; ++pass)
+            QCoreApplication::processEvents();
+        const std::string name = "last" + std::to_string(passes);
+        const QUrl last = write(name + ".html", name);
+        view.mainFrame().loadRequest({last});
+        ASSERT_TRUE(comesToShow(view, QString::fromStdString(name)));
+        EXPECT_EQ(view.backForwardList().currentItem()->url(), last);
+    }
+}
+
+} // namespace
+} // namespace vandrel::test

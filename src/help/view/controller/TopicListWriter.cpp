@@ -73,7 +73,7 @@ void TopicListWriter::write(const HelpURL::Arguments& arguments) {
         escapeHTML(composed(arguments.value(ARGUMENT_TOPICLIST_OTHER))));
 
     const QDir folder(cacheFolder + u'/' + SEARCH_RESULTS_DIRECTORY);
-    const QString path = folder.filePath("TopicList.htm");
+    const QString path = folder.filePath(TOPIC_LIST_FILE);
     if (!folder.mkpath(".") || !writeFileAtomically(path, encodePage(*page, templatePath)))
         systemLog("The topic list could not be saved as " + path + ".");
     _state.urlForTopicList = QUrl::fromLocalFile(path);

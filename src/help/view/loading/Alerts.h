@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 class QMessageBox;
@@ -21,6 +22,7 @@ public:
     /// The general alert for a URL or path that nothing can open.
     void displayCannotHandle(const QString& location);
 
+    /// Does nothing while the question is already being asked.
     void askConnectToInternet();
     void alertOnConnectivityProblem();
 
@@ -30,6 +32,7 @@ private:
 
     ControllerState& _state;
     PageLoader& _loader;
+    QPointer<QMessageBox> _connectSheet;
 };
 
 } // namespace vandrel

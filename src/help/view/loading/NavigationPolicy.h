@@ -6,8 +6,13 @@ namespace vandrel {
 
 class Alerts;
 class Fallbacks;
+class HelpURL;
 class PageLoader;
 struct ControllerState;
+
+/// Whether the engine is to show the topic-list page for `url`. That goes for a URL without a
+/// command too.
+bool asksForTopicList(const HelpURL& url);
 
 /// Decides what a link leads to. Help pages go through the page loader, help: URLs are commands,
 /// and the outside world goes to other applications, except where help needs it inside the view.
@@ -29,7 +34,9 @@ private:
     PolicyDecision decideForFile(const NavigationAction& action, const WebRequest& request,
                                  WebFrame* frame);
     PolicyDecision decideForHelp(const WebRequest& request);
-    PolicyDecision decideForHTTP(const NavigationAction& action, const WebRequest& request);
+    PolicyDecision decideForHTTP(const NavigationAction& action, const WebRequest& request,
+                                 WebFrame* frame);
+    bool leadsToAnotherSite(const NavigationAction& action, const WebRequest& request) const;
 
     ControllerState& _state;
     PageLoader& _loader;

@@ -10,6 +10,9 @@
 
 namespace vandrel {
 
+/// `url` with the fragment of `source`, if that has one. An empty URL stays empty.
+QUrl withFragmentOf(const QUrl& source, QUrl url);
+
 /// The way from a book's file to its network copy, and back.
 class NetworkCopies {
 public:
@@ -22,8 +25,8 @@ public:
     QUrl localURLFor(const QUrl& url) const;
 
 private:
-    /// The folders that are published, by the encoded text of their remote roots.
-    QMap<QByteArray, QString> _folders;
+    /// The folders that are published, by the unescaped text of their remote roots.
+    QMap<QString, QString> _folders;
 };
 
 } // namespace vandrel

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QUrl>
 
+#include <functional>
 #include <memory>
 
 #include "help/view/controller/ScriptPermission.h"
@@ -18,6 +19,9 @@ class HelpURL;
 class HistoryItem;
 class WebFrame;
 struct ControllerState;
+
+/// Whether the entry stands for a search or an anchor lookup instead of a page.
+bool isSearchEntry(const HistoryItem& item);
 
 /// Opens every page of a help window, and decides where it comes from: the network, the URL cache
 /// or the disk. Loads complete later, through the web view's delegates.
@@ -55,12 +59,16 @@ public:
     void handleLinkLater(const QUrl& url, WebFrame* frame, const Requester& requester);
     void handleHelpURLLater(const HelpURL& url, const Requester& requester);
 
+    /// Notes a load of the main frame that does not pass through handleURL(), so that a failure
+    /// falls back to that page's own file.
+    void beginLoadOf(const QUrl& url, const Requester& requester);
     Load& currentLoad() { return _load; }
     NetworkCopies& networkCopies() { return _networkCopies; }
     /// The frame that a clicked link named, else the main frame.
     WebFrame& loadFrame() const;
 
 private:
+    void runLater(const Requester& requester, std::function<void()> work);
     void open(const QUrl& given, ScriptPermission permission);
     void openFile(const QUrl& url);
     bool isShownOrBeingLoaded(const QUrl& file) const;

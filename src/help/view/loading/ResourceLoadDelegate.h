@@ -26,6 +26,7 @@ private:
     std::optional<WebRequest> willSendFileRequest(const WebResource& resource,
                                                   const WebRequest& request);
     std::optional<WebRequest> willSendHelpRequest(const WebRequest& request);
+    bool isCauseToFallBack(const WebResource& resource) const;
     void post(const char* notification) const;
 
     ControllerState& _state;

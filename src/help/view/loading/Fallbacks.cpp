@@ -1,0 +1,83 @@
+#include "help/view/loading/Fallbacks.h"
+
+#include <QFileInfo>
+
+#include <utility>
+
+#include "help/library/registry/CacheController.h"
+#include "help/view/controller/ControllerState.h"
+#include "help/view/loading/Alerts.h"
+#include "help/view/loading/PageLoader.h"
+#include "platform/desktop/Diagnostics.h"
+#include "platform/web/WebView.h"
+
+namespace vandrel {
+
+Fallbacks::Fallbacks(ControllerState& state, PageLoader& loader, Alerts& alerts)
+    : _state(state), _loader(loader), _alerts(alerts) {
+    _didReceiveResponseTimer.setSingleShot(true);
+    _didReceiveResponseTimer.setInterval(std::chrono::seconds(5));
+    _didReceiveResponseTimer.callOnTimeout([this] { loadLocalURLNow(); });
+
+    NotificationCenter& center = NotificationCenter::shared();
+    _wantsLocal = center.observe(LoadDelegateWantsLocalResourceLoaded, &state.controller,
+                                 [this](const Notification&) { loadLocalURLNow(); });
+    _wantsWeb = center.observe(LoadDelegateWantsWebResourceLoaded, &state.controller,
+                               [this](const Notification&) { attemptToLoadWebOnlyContent(); });
+}
+
+void Fallbacks::loadLocalURLNow() {
+    debugLog("loading local URL");
+    const QUrl file = _state.localURLForURLBeingLoaded;
+    PageLoader::Load& load = _loader.currentLoad();
+    if (QFileInfo::exists(file.path())) {
+        if (!std::exchange(load.fellBackToLocal, true))
+            _loader.loadFrame().loadRequest({file, load.requester});
+    } else if (std::exchange(_state.firstTime, false)) {
+        attemptToLoadWebOnlyContent();
+    } else {
+        debugLog("attempting to load local content - failed to create request for:\n\t " +
+                 file.toString());
+        _alerts.displayCannotHandle(file.path());
+    }
+}
+
+void Fallbacks::attemptToLoadWebOnlyContent() {
+    CacheController& registry = CacheController::sharedCacheController();
+    registry.setAllowNetworkAccess(true);
+    if (!registry.isConnected()) {
+        debugLog("asking user if they'd like to connect for web based content");
+        _alerts.askConnectToInternet();
+        return;
+    }
+
+    debugLog("loading web only URL");
+    PageLoader::Load& load = _loader.currentLoad();
+    const QUrl file = _state.localURLForURLBeingLoaded;
+    const auto request = urlForURLToFileThatDoesNotExist(file, load.requester);
+    if (!request) {
+        systemLog("attempting to load web based content - failed to create request for:\n\t " +
+                  file.toString());
+    } else if (!std::exchange(load.fellBackToWeb, true)) {
+        _state.webView->mainFrame().loadRequest(*request);
+    }
+}
+
+std::optional<WebRequest> Fallbacks::urlForURLToFileThatDoesNotExist(const QUrl& url,
+                                                                     const Requester& requester) {
+    CacheController& registry = CacheController::sharedCacheController();
+    registry.setAllowNetworkAccess(true);
+    if (registry.isConnected()) {
+        if (auto copy = _loader.networkCopies().requestFor(url, requester))
+            return copy;
+    }
+
+    QUrl file = registry.cachedURLForLocalURL(url, FetchPreference::Never);
+    if (file.isEmpty())
+        file = registry.localURLForCachedURL(url);
+    if (file.isEmpty())
+        return std::nullopt;
+    return WebRequest{withFragmentOf(url, file), requester};
+}
+
+} // namespace vandrel

@@ -1,0 +1,153 @@
+#include "help/view/loading/NavigationPolicy.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "help/library/url/HelpURL.h"
+#include "help/library/util/HTMLEntities.h"
+#include "help/view/controller/ControllerState.h"
+#include "help/view/loading/Alerts.h"
+#include "help/view/loading/Fallbacks.h"
+#include "help/view/loading/PageLoader.h"
+#include "help/view/loading/Workspace.h"
+#include "platform/desktop/Diagnostics.h"
+#include "platform/web/WebView.h"
+
+namespace vandrel {
+
+namespace {
+
+QString textOf(const QUrl& url) {
+    return QString::fromLatin1(url.toEncoded());
+}
+
+/// For a web page, its host and folder: "host/dir" for "http://host/dir/page.html".
+QString folderTextOf(const WebDataSource* page) {
+    if (!page)
+        return {};
+    const QString folder = QDir::cleanPath(textOf(page->initialRequest().url)).section('/', 0, -2);
+    return folder.startsWith("http:/") ? folder.mid(6) : folder;
+}
+
+/// Whether the link stands in the page's HTML, as opposed to being made by a script. Its last
+/// character does not count, since that may be a "/" that the author left out.
+bool namesLink(const WebDataSource* page, const QUrl& link) {
+    if (!page)
+        return false;
+    const QString text = QBStringCopyConvertingHTMLEntityCharacters(textOf(link)).chopped(1);
+    return page->documentSource().replace("&amp;", "&").indexOf(text, 0, Qt::CaseInsensitive) > 0;
+}
+
+} // namespace
+
+bool asksForTopicList(const HelpURL& url) {
+    return !url.command() || url.hasCommand(COMMAND_TOPICLIST);
+}
+
+NavigationPolicy::NavigationPolicy(ControllerState& state, PageLoader& loader, Fallbacks& fallbacks,
+                                   Alerts& alerts)
+    : _state(state), _loader(loader), _fallbacks(fallbacks), _alerts(alerts) {}
+
+PolicyDecision NavigationPolicy::decidePolicyForNavigationAction(const NavigationAction& action,
+                                                                 const WebRequest& request,
+                                                                 WebFrame* frame) {
+    if (!request.url.isValid()) {
+        systemLog("ignoring");
+        return PolicyDecision::Ignore;
+    }
+
+    const QString scheme = request.url.scheme();
+    if (scheme == "file")
+        return decideForFile(action, request, frame);
+    if (scheme == "help")
+        return decideForHelp(request);
+    // A book's network copy is help, by whichever scheme it is published.
+    if (scheme == "http" || request.route == WebRequest::Route::SharedCache)
+        return decideForHTTP(action, request, frame);
+    if (scheme == "https" && _state.displayingSearchResult)
+        return PolicyDecision::Use;
+    openInWorkspace(request.url, request.requester);
+    return PolicyDecision::Ignore;
+}
+
+PolicyDecision NavigationPolicy::decideForFile(const NavigationAction& action,
+                                               const WebRequest& request, WebFrame* frame) {
+    const bool isTopicList = action.originalURL.scheme() == "help" &&
+                             HelpURL(action.originalURL).command() == QString(COMMAND_TOPICLIST);
+    if (action.type != NavigationType::LinkClicked || isTopicList)
+        return PolicyDecision::Use;
+    debugLog("scheme is file: - handling");
+    _loader.handleLinkLater(request.url, frame, request.requester);
+    return PolicyDecision::Ignore;
+}
+
+PolicyDecision NavigationPolicy::decideForHelp(const WebRequest& request) {
+    const HelpURL url(request.url);
+    debugLog("scheme is help: - handling");
+    // This runs, and so writes a topic list, before the web view sends the request.
+    _loader.handleHelpURLLater(url, request.requester);
+    return asksForTopicList(url) ? PolicyDecision::Use : PolicyDecision::Ignore;
+}
+
+PolicyDecision NavigationPolicy::decideForHTTP(const NavigationAction& action,
+                                               const WebRequest& request, WebFrame* frame) {
+    if (action.type != NavigationType::LinkClicked)
+        return PolicyDecision::Use;
+    if (!_state.displayingSearchResult && leadsToAnotherSite(action, request)) {
+        openInWorkspace(request.url, request.requester);
+        return PolicyDecision::Ignore;
+    }
+    if (frame == &_state.webView->mainFrame() && request.url == action.originalURL)
+        _loader.beginLoadOf(request.url, request.requester);
+    return PolicyDecision::Use;
+}
+
+bool NavigationPolicy::leadsToAnotherSite(const NavigationAction& action,
+                                          const WebRequest& request) const {
+    const QString link = textOf(action.originalURL);
+    const QString folder = folderTextOf(_state.webView->mainFrame().dataSource());
+    if (action.originalURL != request.url || link.indexOf(folder, 0, Qt::CaseInsensitive) > 0) {
+        debugLog("scheme is http: - handling");
+        return false;
+    }
+    if (!action.sourceFrame || !namesLink(action.sourceFrame->dataSource(), action.originalURL))
+        return false;
+    debugLog("scheme is http: - sending to workspace to handle");
+    debugLog("origURL = " + link);
+    debugLog("parentDir = " + folder);
+    return true;
+}
+
+void NavigationPolicy::decidePolicyForNewWindowAction(const NavigationAction& action,
+                                                      const WebRequest& request,
+                                                      const QString& newFrameName) {
+    WebFrame& mainFrame = _state.webView->mainFrame();
+    WebFrame* tocTree = mainFrame.findFrameNamed("toctree");
+    if (newFrameName == "toclist" && textOf(action.originalURL).contains("whgdata/whlstt") &&
+        tocTree && !mainFrame.findFrameNamed("toclist")) {
+        tocTree->loadRequest(request);
+    } else if (newFrameName == "_lumendex") {
+        _loader.beginLoadOf(request.url, request.requester);
+        mainFrame.loadRequest(request);
+    } else {
+        openInWorkspace(action.originalURL, request.requester);
+    }
+}
+
+PolicyDecision NavigationPolicy::decidePolicyForMIMEType(const QString&, const WebRequest&) {
+    return PolicyDecision::Use;
+}
+
+void NavigationPolicy::unableToImplementPolicyWithError(const WebError& error,
+                                                        const WebRequest& request) {
+    const QUrl& url = error.failingURL;
+    _fallbacks.stopResponseTimer();
+    const bool wasOpened = url.isLocalFile() && QFileInfo::exists(url.path()) &&
+                           openInWorkspace(url, request.requester);
+    if (!wasOpened)
+        _alerts.displayCannotHandle(QUrl::fromPercentEncoding(url.toEncoded()));
+    debugLog("#### POLICYREQUEST #### unable to implement policy: " + error.description() + ": " +
+             url.toString());
+}
+
+} // namespace vandrel

@@ -1,0 +1,252 @@
+#include "help/view/loading/PageLoader.h"
+
+#include <QScopedValueRollback>
+
+#include <vandrel/NotificationCenter.h>
+
+#include "help/library/registry/CacheController.h"
+#include "help/library/url/HelpURL.h"
+#include "help/library/util/HelpFolders.h"
+#include "help/library/util/LumendexNSStringFileUtilities.h"
+#include "help/view/Notifications.h"
+#include "help/view/Wording.h"
+#include "help/view/controller/ControllerState.h"
+#include "help/view/controller/HelpCenterUpkeep.h"
+#include "help/view/controller/HelpCommandDispatcher.h"
+#include "help/view/loading/LocalFileLimits.h"
+#include "help/view/loading/Workspace.h"
+#include "platform/desktop/Bundle.h"
+#include "platform/desktop/Diagnostics.h"
+#include "platform/desktop/Files.h"
+#include "platform/desktop/URLCache.h"
+#include "platform/desktop/URLLoading.h"
+#include "platform/web/WebView.h"
+
+namespace vandrel {
+
+namespace {
+
+constexpr std::chrono::seconds CacheOnlyTimeout{3};
+
+CacheController& registry() {
+    return CacheController::sharedCacheController();
+}
+
+QString resolvedPath(const QUrl& file) {
+    return stringByResolvingAliasesAndSymlinks(file.path());
+}
+
+/// The start page for a ".help" folder, empty when its book is not registered; any other URL as is.
+QUrl pageForHelpBundle(const QUrl& url) {
+    if (!url.path().endsWith(".help") && !url.path().endsWith(".help/"))
+        return url;
+    const QString bundlePath = resolvedPath(url);
+    const auto bundle = Bundle::atPath(bundlePath);
+    if (!bundle)
+        return url;
+
+    const QString fileName = bundle->infoDictionary().value("QBBundleHelpTOCFile").toString();
+    const QString filePath = fileName.isEmpty() ? QString() : bundle->pathForResource(fileName);
+    const auto book = registry().getHelpBookContainingFileAtPath(filePath);
+    if (!book) {
+        systemLog(QString("File at path (%1) wasn't part of a registered help book. Dropping.")
+                      .arg(bundlePath));
+    }
+    QUrl page = book ? book->url() : QUrl();
+    debugLog(QString("handleURL for help bundle\n\tfileName = %1\n\tfilePath = %2\n\turl = %3")
+                 .arg(fileName, filePath, page.toString()));
+    return page;
+}
+
+} // namespace
+
+bool isSearchEntry(const HistoryItem& item) {
+    return item.url().scheme() == "help" && item.alternateTitle().startsWith(searchResultsTitle());
+}
+
+PageLoader::PageLoader(ControllerState& state, HelpCommandDispatcher& dispatcher,
+                       HelpCenterUpkeep& helpCenter)
+    : _state(state), _dispatcher(dispatcher), _helpCenter(helpCenter) {}
+
+void PageLoader::handleURL(const QUrl& url, ScriptPermission permission) {
+    // The target of a link that never led to a page is not this URL's.
+    _state.targetFrame = nullptr;
+    open(url, permission);
+}
+
+void PageLoader::handleLinkLater(const QUrl& url, WebFrame* frame, const Requester& requester) {
+    _state.targetFrame = frame;
+    runLater(requester, [this, url, target = _state.targetFrame] {
+        _state.targetFrame = target;
+        open(url, ScriptPermission::Denied);
+    });
+}
+
+void PageLoader::handleHelpURLLater(const HelpURL& url, const Requester& requester) {
+    runLater(requester,
+             [this, url] { _dispatcher.handleHelpURL(url, scriptPermission(_requester)); });
+}
+
+void PageLoader::runLater(const Requester& requester, std::function<void()> work) {
+    QMetaObject::invokeMethod(
+        this,
+        [this, requester, work = std::move(work)] {
+            const QScopedValueRollback onBehalfOf(_requester, requester);
+            work();
+        },
+        Qt::QueuedConnection);
+}
+
+ScriptPermission PageLoader::scriptPermission(const Requester& requester) const {
+    const bool isGranted = requester.kind == Requester::Kind::Host ||
+                           (requester.kind == Requester::Kind::RealClick &&
+                            isInRegisteredBook(_networkCopies.localURLFor(requester.linkingPage)));
+    return isGranted ? ScriptPermission::Granted : ScriptPermission::Denied;
+}
+
+WebFrame& PageLoader::loadFrame() const {
+    return _state.targetFrame ? *_state.targetFrame : _state.webView->mainFrame();
+}
+
+void PageLoader::open(const QUrl& given, ScriptPermission permission) {
+    debugLog("[HelpViewController handleURL:] processing url: " + given.toString());
+    if (timingEnabled()) {
+        systemLog("start loading URL");
+        _state.startTime = QDateTime::currentDateTimeUtc();
+    }
+
+    QUrl url = withFragmentOf(given, registry().localURLForCachedURL(given));
+    if (url.isEmpty())
+        url = given;
+    if (url.scheme().isEmpty() && url.toString().startsWith('/'))
+        url.setScheme("file");
+
+    if (url.scheme() == "file") {
+        openFile(pageForHelpBundle(url));
+    } else if (url.scheme() == "help") {
+        _dispatcher.handleHelpURL(HelpURL(url), permission);
+    } else if (url.scheme() == "http" && _state.displayingSearchResult) {
+        _load = {_requester};
+        loadFrame().loadRequest({url, _requester});
+    } else if (!url.scheme().isEmpty()) {
+        openInWorkspace(url, _requester);
+    }
+    registry().setAllowNetworkAccess(true);
+}
+
+void PageLoader::openFile(const QUrl& url) {
+    if (url.isEmpty())
+        return;
+    if (url == _state.localURLForURLBeingLoaded && isShownOrBeingLoaded(url))
+        announceSamePage(url);
+    else
+        requestFile(url);
+}
+
+bool PageLoader::isShownOrBeingLoaded(const QUrl& file) const {
+    const WebDataSource* source = _state.webView->mainFrame().provisionalDataSource();
+    if (!source)
+        source = loadFrame().provisionalDataSource();
+    if (!source)
+        source = loadFrame().dataSource();
+    const QUrl shown = source ? _networkCopies.localURLFor(source->request().url) : QUrl();
+    return !shown.isEmpty() && resolvedPath(shown) == resolvedPath(file) &&
+           shown.fragment() == file.fragment();
+}
+
+void PageLoader::announceSamePage(const QUrl& file) {
+    BackForwardList& history = _state.webView->backForwardList();
+    if (const auto forward = history.forwardItem();
+        forward && forward->url() == QUrl::fromLocalFile(file.path()))
+        history.goForward();
+    NotificationCenter::shared().post(HelpViewControllerDoneHandlingURLNotification,
+                                      &_state.controller);
+}
+
+void PageLoader::requestFile(const QUrl& file) {
+    _state.localURLForURLBeingLoaded = file;
+    _load = {_requester};
+    const bool mayUseNetwork = registry().isConnected() && registry().allowNetworkAccess();
+    std::optional<WebRequest> copy = _networkCopies.requestFor(file, _requester);
+    if (!copy) {
+        debugLog("loading from local file: " + file.toString());
+        loadFrame().loadRequest({file, _requester});
+    } else if (mayUseNetwork) {
+        const auto modified = modificationDate(resolvedPath(file), Links::DoNotFollow);
+        if (modified && !URLCache::shared().hasResponse(copy->url))
+            copy->headers["if-modified-since"] = httpDate(*modified);
+        _state.firstTime = false;
+        _state.webView->mainFrame().loadRequest(*copy);
+        debugLog("loading web content: " + copy->url.toString());
+    } else {
+        copy->cachePolicy = WebRequest::CachePolicy::CacheOnly;
+        copy->timeout = CacheOnlyTimeout;
+        _state.firstTime = true;
+        loadFrame().loadRequest(*copy);
+        debugLog("loading from cache - don't hit the net: " + copy->url.toString());
+    }
+}
+
+void PageLoader::beginLoadOf(const QUrl& url, const Requester& requester) {
+    _load = {requester};
+    _state.targetFrame = nullptr;
+    if (const QUrl file = _networkCopies.localURLFor(url); !file.isEmpty())
+        _state.localURLForURLBeingLoaded = file;
+}
+
+void PageLoader::goToLocation(const std::shared_ptr<HistoryItem>& item) {
+    if (!item)
+        return;
+    beginLoadOf(item->url(), {});
+
+    WebView& webView = *_state.webView;
+    if (webView.backForwardList().containsItem(item)) {
+        webView.goToBackForwardItem(item);
+        if (isSearchEntry(*item))
+            _state.setCurrentWindowTitle(item->alternateTitle());
+        else
+            NotificationCenter::shared().post(
+                HelpViewControllerWantsSearchResultsSwappedOutNotification, &_state.controller);
+    } else if (isSearchEntry(*item)) {
+        _dispatcher.handleHelpURL(HelpURL(item->url()), ScriptPermission::Denied);
+    } else {
+        webView.mainFrame().loadRequest({item->url()});
+    }
+    _state.currentURL = item->url();
+    _state.currentHTMLTitle = item->title();
+}
+
+void PageLoader::goBack() {
+    goToLocation(_state.webView->backForwardList().backItem());
+}
+
+void PageLoader::goForward() {
+    goToLocation(_state.webView->backForwardList().forwardItem());
+}
+
+void PageLoader::goHome() {
+    const QUrl helpCenter = GetURLToHelpCenter();
+    if (_helpCenter.checkHelpCenterNeedsUpdate()) {
+        _helpCenter.createHelpCenter(true);
+        // The page that was just written is not the one that is shown, though it has its URL.
+        if (_state.localURLForURLBeingLoaded == helpCenter)
+            _state.localURLForURLBeingLoaded.clear();
+    }
+    if (!helpCenter.isEmpty())
+        handleURL(helpCenter);
+}
+
+void PageLoader::reload() {
+    _load = {};
+    _state.webView->reload();
+}
+
+void PageLoader::handleData(const QByteArray& data) {
+    handleDataWithBaseURL(data, GetURLToUserHelpFolder());
+}
+
+void PageLoader::handleDataWithBaseURL(const QByteArray&, const QUrl&) {
+    debugLog("handleData withBaseURL called");
+}
+
+} // namespace vandrel

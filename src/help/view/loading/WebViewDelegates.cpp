@@ -1,0 +1,45 @@
+#include "help/view/loading/WebViewDelegates.h"
+
+#include "help/view/controller/ControllerState.h"
+#include "help/view/loading/PageLoader.h"
+#include "help/view/loading/WebHelpProtocolHandler.h"
+#include "platform/web/WebView.h"
+
+namespace vandrel {
+
+WebViewDelegates::WebViewDelegates(ControllerState& state, PageLoader& loader, Alerts& alerts)
+    : _state(state),
+      _loader(loader),
+      _fallbacks(state, loader, alerts),
+      _policy(state, loader, _fallbacks, alerts),
+      _lcDelegate(state),
+      _rlDelegate(state, loader, _fallbacks) {}
+
+WebViewDelegates::~WebViewDelegates() {
+    remove();
+}
+
+void WebViewDelegates::install() {
+    remove();
+    WebView* webView = _installedOn = _state.webView;
+    webView->setFrameLoadDelegate(&_lcDelegate);
+    webView->setResourceLoadDelegate(&_rlDelegate);
+    webView->setPolicyDelegate(&_policy);
+    _historyMoves =
+        QObject::connect(webView, &WebView::historyMoveRequested, &_loader, [=, this](int offset) {
+            _loader.goToLocation(webView->backForwardList().itemAt(offset));
+        });
+    URLProtocol::registerClass<WebHelpProtocolHandler>();
+}
+
+void WebViewDelegates::remove() {
+    if (!_installedOn)
+        return;
+    QObject::disconnect(_historyMoves);
+    _installedOn->setPolicyDelegate(nullptr);
+    _installedOn->setResourceLoadDelegate(nullptr);
+    _installedOn->setFrameLoadDelegate(nullptr);
+    _installedOn = nullptr;
+}
+
+} // namespace vandrel

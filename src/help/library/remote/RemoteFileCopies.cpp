@@ -27,6 +27,12 @@ QUrl urlIfPresent(const QString& path) {
     return QFileInfo::exists(path) ? QUrl::fromLocalFile(path) : QUrl();
 }
 
+bool saveIndex(const CacheFolder& folder, const QString& cachePath, const QByteArray& data) {
+    PendingCopy copy(folder, cachePath);
+    copy.write(data);
+    return copy.commitIndex();
+}
+
 } // namespace
 
 RemoteFileCopies::RemoteFileCopies(const CacheFolder& folder, const NetworkStatus& network,
@@ -119,9 +125,7 @@ void RemoteFileCopies::installIndex(const QByteArray& data, const QString& local
                      .arg(localPath));
         return;
     }
-    PendingCopy copy(_folder, cachePath);
-    copy.write(data);
-    if (!copy.commitIndex())
+    if (!saveIndex(_folder, cachePath, data))
         return;
     // The other copies were made under the old index.
     _folder.removeNeighboursOf(cachePath);

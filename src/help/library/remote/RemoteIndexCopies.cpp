@@ -23,8 +23,7 @@ QString ifPresent(const QString& path) {
     return QFileInfo(path).isFile() ? path : QString();
 }
 
-QUrl networkURLOfIndex(const QString& path) {
-    const QString root = HelpIndex(path).remoteRoot();
+QUrl networkURLOfIndex(const QString& path, const QString& root) {
     if (root.isEmpty())
         return {};
     return urlUnderRemoteRoot(root.endsWith('/') ? root : root + '/', lastComponent(path));
@@ -74,11 +73,19 @@ QStringList RemoteIndexCopies::withCachedPaths(QStringList paths) {
     return paths;
 }
 
+QString RemoteIndexCopies::remoteRootOf(const QString& path) {
+    const QFileInfo file(path);
+    KnownRoot& known = _knownRoots[path];
+    if (known.size != file.size() || known.changed != file.metadataChangeTime())
+        known = {file.size(), file.metadataChangeTime(), HelpIndex(path).remoteRoot()};
+    return known.root;
+}
+
 void RemoteIndexCopies::startDownload(const QString& localPath, const QString& cachePath) {
     std::unique_ptr<IndexLoadDelegate>& download = _downloads[cachePath];
     if (download && download->isRunning())
         return;
-    const QUrl url = networkURLOfIndex(localPath);
+    const QUrl url = networkURLOfIndex(localPath, remoteRootOf(localPath));
     if (url.isEmpty())
         return;
 

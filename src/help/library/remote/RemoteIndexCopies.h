@@ -35,6 +35,14 @@ public:
     bool activate(const QString& localPath, const QString& cachePath);
 
 private:
+    struct KnownRoot {
+        qint64 size = -1;
+        QDateTime changed;
+        QString root;
+    };
+
+    /// Every search asks, so an index file is read again only when it has changed.
+    QString remoteRootOf(const QString& path);
     void startDownload(const QString& localPath, const QString& cachePath);
     void _updateActiveIndexes(const Notification& notification);
 
@@ -43,6 +51,7 @@ private:
     Guarded<ActiveIndices> _activeIndices;
     /// The latest download to each cache path.
     std::map<QString, std::unique_ptr<IndexLoadDelegate>> _downloads;
+    QHash<QString, KnownRoot> _knownRoots;
     Observation _outcomes;
 };
 

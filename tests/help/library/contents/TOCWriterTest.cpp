@@ -23,7 +23,7 @@ protected:
     static std::shared_ptr<TOCGenerator> booksTitled(const QStringList& titles) {
         TOCGenerator::Entries entries;
         for (const QString& title : titles)
-            entries.push_back(std::make_unique<HelpBook>(title, QUrl("file:///a.html?b&c")));
+            entries.push_back(std::make_unique<HelpBook>(title, QUrl("file:///B/a.html?b&c")));
         auto generator = std::make_shared<MainTOCGenerator>();
         generator->setTocEntries(std::move(entries));
         return generator;
@@ -41,7 +41,7 @@ TEST_F(TOCWriterTest, RepeatsTheRowForEachEntry) {
     const std::pair<QByteArray, QByteArray> cases[] = {
         {"x" + kBegin + "\n (orvextitle) " + kEnd, "x" + kBegin + "\n (A) (B) " + kEnd},
         {"OrvexTitle" + kBegin + "OrvexURL;" + kEnd,
-         "OrvexTitle" + kBegin + "file:///a.html?b&amp;c;file:///a.html?b&amp;c;" + kEnd},
+         "OrvexTitle" + kBegin + "file:///B/a.html?b&amp;c;file:///B/a.html?b&amp;c;" + kEnd},
         {"x" + kBegin + "(OrvexTitle)", "x" + kBegin + "(A)(B)"},
         {"(OrvexTitle)" + kBegin + "(OrvexTitle)" + kEnd,
          "(A)(B)" + kBegin + "(OrvexTitle)" + kEnd},

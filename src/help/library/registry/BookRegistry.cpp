@@ -106,17 +106,16 @@ void BookRegistry::replaceBooks(std::vector<HelpBook> books) {
 }
 
 void BookRegistry::addIndexNames(const IndexNames& names) {
-    _indexNames.with([&](IndexNames& known) {
+    _indexNames.change([&](IndexNames& known) {
         for (auto entry = names.begin(); entry != names.end(); ++entry)
             known.insert(decomposed(entry.key()), entry.value());
     });
 }
 
 QString BookRegistry::mainBookTitle() {
-    return _mainBookTitle.with([this](QString& title) {
+    return _mainBookTitle.change([this](QString& title) {
         if (title.isEmpty())
             title = findMainBookTitle(contents().books);
-        return title;
     });
 }
 

@@ -31,17 +31,16 @@ Guarded<CacheController*>& sharedInstance() {
 } // namespace
 
 CacheController& CacheController::sharedCacheController() {
-    return *sharedInstance().with([](CacheController*& instance) {
+    return *sharedInstance().change([](CacheController*& instance) {
         if (!instance)
             instance = new CacheController;
-        return instance;
     });
 }
 
 void CacheController::discardSharedCacheController() {
     waitForSharedWorkers();
-    delete sharedInstance().with(
-        [](CacheController*& instance) { return std::exchange(instance, nullptr); });
+    delete sharedInstance().get();
+    sharedInstance().set(nullptr);
 }
 
 void CacheController::waitForSharedWorkers() {
@@ -127,7 +126,7 @@ void CacheController::setInstalledEncodings(std::optional<QList<TextEncoding>> e
 }
 
 void CacheController::noteEncoding(TextEncoding encoding) {
-    _parts->encodings.with([encoding](Parts::Encodings& encodings) {
+    _parts->encodings.change([encoding](Parts::Encodings& encodings) {
         if (encodings && !encodings->contains(encoding))
             encodings->prepend(encoding);
     });

@@ -22,17 +22,16 @@ public:
         _value = std::move(value);
     }
 
-    /// Calls `action` with the value while holding the lock, and returns its result.
-    template <typename Action>
-    auto with(Action&& action) {
+    /// Lets `edit` change the value while holding the lock, and returns the value as it is then.
+    template <typename Edit>
+    T change(Edit&& edit) {
         const std::scoped_lock lock(_mutex);
-        return std::forward<Action>(action)(_value);
-    }
-
-    template <typename Action>
-    auto with(Action&& action) const {
-        const std::scoped_lock lock(_mutex);
-        return std::forward<Action>(action)(_value);
+        // A Qt container decides whether to change in place by an unordered look at its share
+        // count, which would race with a reader that has only just dropped its copy.
+        T value = _value;
+        std::forward<Edit>(edit)(value);
+        _value = value;
+        return value;
     }
 
 private:

@@ -26,18 +26,16 @@ void DownloadMgr::startDownload(const QUrl& url) {
 }
 
 void DownloadMgr::downloadQueueAddObject(const QVariantMap& item) {
-    const bool added = _downloadQueue.with([&](Queue& queue) {
+    _downloadQueue.change([&](Queue& queue) {
         if (queue.contains(item))
-            return false;
+            return;
         queue.append(item);
-        return true;
-    });
-    if (added)
         debugLog("Queueing download of index " + item.value(INTERNET_URL_KEY).toString());
+    });
 }
 
 void DownloadMgr::downloadQueueRemoveObjectAtIndex(qsizetype index) {
-    _downloadQueue.with([index](Queue& queue) {
+    _downloadQueue.change([index](Queue& queue) {
         if (index >= 0 && index < queue.size())
             queue.removeAt(index);
     });

@@ -99,7 +99,7 @@ void RemoteIndexCopies::startDownload(const QString& localPath, const QString& c
 
 void RemoteIndexCopies::setActiveIndex(const QString& localPath,
                                        std::shared_ptr<const HelpIndex> index) {
-    _activeIndices.with(
+    _activeIndices.change(
         [&](ActiveIndices& indices) { indices.insert(localPath, std::move(index)); });
 }
 

@@ -105,6 +105,8 @@ QXString TRECTextFolderReference::MakeURL() const {
         *path += '#' + anchor;
     QXRequire(path && path->size() <= room, "URL path got too long. Check your folder hierarchy!",
               0);
+    QXRequire(HasValidNames(document.FullRelativePath()), "error resolving a relative path!",
+              os::ErrorNumber(os::FileError::BadName));
     return urlPrefix + *path;
 }
 

@@ -20,7 +20,7 @@ public:
     const TRECTextFolderDoc& GetDocument() const { return document; }
 
     /// The prefix, the document's path, and its anchor as the fragment. Raises when that is longer
-    /// than kMaximumURLLength allows.
+    /// than kMaximumURLLength allows, or when the path would lead out of the prefix.
     virtual std::string_view GetURL();
     /// The title in the page itself, else the stored one.
     std::string_view GetTitle();

@@ -98,6 +98,13 @@ TEST_F(RelativePathTest, NoStoredPathLeadsOutOfTheRoot) {
     }
 }
 
+TEST_F(RelativePathTest, ARecordWithANameThatNoFileCanHaveIsRefused) {
+    for (const auto path : {":..:a"sv, ":sub:."sv, ":a/b:c"sv, ":a\0b"sv}) {
+        const std::string bytes = StoredBytes(HFSRelativePathDoc(path, 0));
+        EXPECT_EQ(RaisedCode([&] { Restored(HFSRelativePathDoc(), bytes); }), "KCID") << path;
+    }
+}
+
 TEST_F(RelativePathTest, DocumentsHaveTheirStoredFormAndOrder) {
     ExpectStoredAs(HFSRelativePathCorpus(0), HFSRelativePathDoc(":sub:page", 5),
                    "\4:sub\4page\0\0\0\5"s);

@@ -36,7 +36,7 @@ protected:
 TEST_F(ReferenceTest, MakesAnEscapedURL) {
     EXPECT_EQ(URL("file:///x/", "sub", "a.html"), "file:///x//sub/a.html");
     EXPECT_EQ(URL("file:///x/", ":sub", "a.html", "top"), "file:///x/sub/a.html#top");
-    EXPECT_EQ(URL("x/", "", "a \x8E/#~@&=$-_.+!*'(),"), "x/a%20%8E%2F%23%7E@&=$-_.+!*'(),");
+    EXPECT_EQ(URL("x/", "", "a \x8E?#~@&=$-_.+!*'(),"), "x/a%20%8E%3F%23%7E@&=$-_.+!*'(),");
 }
 
 TEST_F(ReferenceTest, RefusesAURLThatDoesNotFit) {
@@ -47,6 +47,11 @@ TEST_F(ReferenceTest, RefusesAURLThatDoesNotFit) {
     EXPECT_EQ(URL(prefix, "", "a "), tooLong);
     EXPECT_EQ(URL(prefix + "pppp", "", "a"), "urlPrefixLength is too large!");
     EXPECT_EQ(URL("", "", "a"), "Missing URL prefix!");
+}
+
+TEST_F(ReferenceTest, RefusesAPathThatWouldLeaveThePrefix) {
+    EXPECT_EQ(URL("x/", ":..", "a"), "error resolving a relative path!");
+    EXPECT_EQ(URL("x/", "", "../a"), "error resolving a relative path!");
 }
 
 TEST_F(ReferenceTest, ALinkPlantsNoMarkup) {

@@ -27,6 +27,7 @@ void HFSRelativePathDoc::Restoring(QXInputBlock& in, const QXStorable& /*prototy
     const QXString folderPath = CountedStringRead(in);
     const QXString fileName = CountedStringRead(in);
     Assign(Join(folderPath, fileName), in.ReadUInt32());
+    QXRequire(HasValidNames(FullRelativePath()), "invalid file name", InvalidDocument);
 }
 
 } // namespace vandrel

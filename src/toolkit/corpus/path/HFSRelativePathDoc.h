@@ -25,6 +25,7 @@ public:
     std::unique_ptr<QXStorable> DeepCopy() const override;
     std::uint32_t StoreSize() const override;
     void Store(QXOutputBlock& out) const override;
+    /// Raises InvalidDocument for a path with a name that no file can have, such as "..".
     std::unique_ptr<QXStorable> Restore(QXInputBlock& in) const override;
 
 protected:

@@ -49,6 +49,15 @@ int ComparePaths(std::string_view a, std::string_view b, os::Diacritics diacriti
     }
 }
 
+bool HasValidNames(std::string_view path) {
+    for (Component next = PathComponent(path);; next = PathComponent(*next.rest)) {
+        if (!next.name.empty() && !os::IsValidName(next.name))
+            return false;
+        if (!next.rest)
+            return true;
+    }
+}
+
 os::Result<os::FolderRef> ResolveDir(os::FolderRef parent, std::string_view name) {
     const os::Result<os::CatalogEntry> target = os::ResolveAlias({parent, std::string(name)});
     if (!target)

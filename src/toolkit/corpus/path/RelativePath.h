@@ -33,6 +33,10 @@ FolderAndName ParseFullPath(std::string_view path);
 /// paths that continue it.
 int ComparePaths(std::string_view a, std::string_view b, os::Diacritics diacritics);
 
+/// Whether each name in `path` is empty or one that a file can have, so that none can lead out of
+/// its folder.
+bool HasValidNames(std::string_view path);
+
 /// The folder `name` inside `parent`, following aliases. NoSuchFolder when it is something else.
 os::Result<os::FolderRef> ResolveDir(os::FolderRef parent, std::string_view name);
 

@@ -78,7 +78,7 @@ TEST_F(PlugIn, FailsWithoutItsHooks) {
 }
 
 TEST_F(PlugIn, IsGivenOneRomanWordAtATime) {
-    const std::uint8_t text[] = "Walking fast";
+    const std::uint8_t text[] = "Walking,fast";
     std::uint8_t term[kPlugInWordSize], prefix[kPlugInWordSize], ending[kPlugInWordSize], replace;
     std::uint32_t position = 0, termLength = 9, prefixLength = 9, endingLength = 9;
     const auto next = [&]() -> std::string {
@@ -96,6 +96,7 @@ TEST_F(PlugIn, IsGivenOneRomanWordAtATime) {
     EXPECT_EQ(next(), "none");
     EXPECT_EQ(termLength + prefixLength + endingLength, 0u);
 
+    // No word begins at the comma, and there is no digit before it to look back at.
     position = 7;
     EXPECT_EQ(next(), "none");
     EXPECT_EQ(position, 7u);

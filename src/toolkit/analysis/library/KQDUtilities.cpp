@@ -1,9 +1,13 @@
 #include "toolkit/analysis/library/KQDUtilities.h"
 
+#include "platform/os/DataDirectory.h"
+#include "platform/os/FileReader.h"
+#include "toolkit/corpus/hfs/PString.h"
 #include "toolkit/storage/VInt.h"
 
-#include <cstring>
+#include <array>
 #include <new>
+#include <string>
 
 namespace vandrel {
 
@@ -24,6 +28,16 @@ struct ByteCursor {
 };
 
 } // namespace
+
+std::optional<QXString> GetResString(std::int16_t id) {
+    os::Result<os::FileReader> file =
+        os::FileReader::Open(os::DataDirectory() / "Resources/Strings" / std::to_string(id));
+    std::array<std::uint8_t, 255> bytes{};
+    const os::Result<std::uint32_t> count = file ? file->Read(bytes) : file.Error();
+    if (!count)
+        return std::nullopt;
+    return QXString(bytes.begin(), bytes.begin() + *count);
+}
 
 void* KQDNew(std::size_t size) {
     return ::operator new(size);
@@ -46,8 +60,7 @@ std::uint32_t VInt32Decode(std::span<const std::uint8_t> bytes) {
 
 void BlockMoveData(std::span<const std::uint8_t> from, std::span<std::uint8_t> to) {
     QXAssert(from.size() <= to.size());
-    if (!from.empty())
-        std::memmove(to.data(), from.data(), from.size());
+    BlockMoveData(from.data(), to.data(), std::ssize(from));
 }
 
 } // namespace vandrel

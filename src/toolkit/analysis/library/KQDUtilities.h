@@ -1,12 +1,19 @@
 #pragma once
 
+#include "toolkit/core/QXMemory.h"
+
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 
 namespace vandrel {
 
 // Small services of the library for its clients.
+
+/// The numbered string resource `id`: the first 255 bytes of the file "Resources/Strings/<id>" in
+/// the data folder. Nothing when there is none, or it cannot be read.
+std::optional<QXString> GetResString(std::int16_t id);
 
 /// The global allocation operators, which the toolkit's hooks do not see.
 void* KQDNew(std::size_t size);

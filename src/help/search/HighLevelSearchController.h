@@ -2,12 +2,14 @@
 
 #include "help/search/SearchResult.h"
 
+#include <vandrel/NotificationCenter.h>
+
 #include <QElapsedTimer>
-#include <QObject>
 #include <QStringList>
 
 #include <compare>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 namespace vandrel {
@@ -33,10 +35,12 @@ std::weak_ordering sortResultsByTitleAscending(const SearchResult& a, const Sear
 /// The books searched are the domain: a list of titles, or the Help Center's title alone for all
 /// the user's books. A domain stays until a call names another. No call fails: a book or an index
 /// that cannot be read gives no hits. Main thread only.
-class HighLevelSearchController : public QObject {
+class HighLevelSearchController {
 public:
     /// Both limits start at 0, with which nothing is found.
     HighLevelSearchController();
+    HighLevelSearchController(const HighLevelSearchController&) = delete;
+    HighLevelSearchController& operator=(const HighLevelSearchController&) = delete;
 
     /// Searches the books, or the current domain when none is named. Pages that the books'
     /// exact-match lists name come first. True when something was found.
@@ -104,6 +108,23 @@ public:
     void setStartTime(const QElapsedTimer& time) { _startTime = time; }
 
 private:
+    bool _searchForStringInCurrentSearchDomain(const QString& text);
+    void _setSearchDomainBasedOnArrayOfBooks(const QStringList& books);
+    void _setSearchDomainBasedOnMainTOCType(std::int32_t type);
+    void _setSearchDomainBasedOnURL(const QUrl& url);
+    bool _isHelpCenterDomain() const;
+    QStringList _getIndexFileArrayForCurrentSearchDomain() const;
+
+    void _collectExactMatchesInBooks(const QString& text, const QStringList& books);
+    void _collectExactMatchesInMainTOC(const QString& text);
+    void _lookupAnchor(const QString& anchor, const char* caller,
+                       const std::function<QStringList()>& indexPaths);
+
+    void _begin(const QString& query, const char* activity);
+    void _end(const char* activity) const;
+
+    void _generateAndWriteRemainingResults();
+
     std::int32_t _numResultsPerPage = 0;
     std::int32_t _numResultsTotal = 0;
     std::int32_t _currentResultPage = 0;
@@ -113,6 +134,7 @@ private:
     SearchResults _results;
     SearchResults _exactMatches;
     QElapsedTimer _startTime;
+    Observation _firstPageWritten;
 };
 
 } // namespace vandrel

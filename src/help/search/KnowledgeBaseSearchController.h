@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QList>
-#include <QObject>
 #include <QString>
 #include <QUrl>
 
@@ -33,10 +32,10 @@ struct KnowledgeBaseArticle {
 
 /// Asks a knowledge-base service over HTTP for support articles, one request at a time, and
 /// reports by notification. Main thread only.
-class KnowledgeBaseSearchController : public QObject {
+class KnowledgeBaseSearchController {
 public:
     KnowledgeBaseSearchController();
-    ~KnowledgeBaseSearchController() override;
+    ~KnowledgeBaseSearchController();
 
     /// Restores the default template, product and version.
     void resetToOrvexDefaults();
@@ -80,6 +79,8 @@ public:
     void setResultArray(const QList<KnowledgeBaseArticle>& results);
 
 private:
+    QString _filledTemplate(QString (*escape)(const QString&)) const;
+
     QString _query;
     QString _product;
     QString _version;

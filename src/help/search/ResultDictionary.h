@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QLatin1String>
 #include <QString>
 #include <QUrl>
 #include <QVariant>
@@ -8,10 +7,6 @@
 #include <optional>
 
 namespace vandrel {
-
-/// The endings that tell the two kinds of index file apart.
-inline constexpr QLatin1String HELPINDEX_SUFFIX(".helpindex");
-inline constexpr QLatin1String IDX_SUFFIX(" idx");
 
 /// One hit as a searcher found it in an index file.
 ///

@@ -62,7 +62,7 @@ public:
     QString description() const;
 
 private:
-    SearchResult(const QUrl& url, BookFinder& books);
+    void _takeBookFrom(BookFinder& books);
 
     QString _title;
     QString _abstract;

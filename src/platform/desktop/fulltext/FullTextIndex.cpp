@@ -43,7 +43,7 @@ bool isBetter(const FullTextMatch& a, const FullTextMatch& b) {
 FullTextIndex::FullTextIndex(const QByteArray& data)
     : _database(data),
       _selectMatches(checked(_database).prepare(
-          "SELECT rowid, relevance(stems) FROM stems WHERE stems MATCH ?")),
+          "SELECT rowid, relevance(stems, ?1) FROM stems WHERE stems MATCH ?1")),
       _selectStems(_database.prepare("SELECT stem FROM forms WHERE word >= ?1 AND word < ?2"
                                      " AND NOT (stem >= ?1 AND stem < ?2)")),
       _selectByID(_database.prepare("SELECT path, T, D FROM pages WHERE id = ?")),

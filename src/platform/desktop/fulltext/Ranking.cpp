@@ -17,6 +17,7 @@ constexpr double kTitleWeight = 3.0;
 /// BM25's k1 and b.
 constexpr double kSaturation = 1.2;
 constexpr double kLengthInfluence = 0.75;
+constexpr double kPrefixWeight = 0.25;
 constexpr int kAllColumns = -1;
 
 /// What is the same for all the matches of a query.
@@ -25,10 +26,26 @@ struct QueryStatistics {
     std::vector<double> phraseWeights;
 };
 
+/// The weight of each quoted phrase of an expression, in order. FTS5 itself does not tell a
+/// ranking function which are prefixes.
+std::vector<double> weightsOfPhrases(std::string_view expression) {
+    std::vector<double> weights;
+    bool isQuoted = false;
+    for (const char character : expression) {
+        isQuoted ^= character == '"';
+        if (character == '"' && isQuoted)
+            weights.push_back(1);
+        else if (character == '*' && !isQuoted && !weights.empty())
+            weights.back() = kPrefixWeight;
+    }
+    return weights;
+}
+
 /// One matching page, seen through FTS5's interface for ranking functions.
 class MatchedPage {
 public:
-    MatchedPage(const Fts5ExtensionApi& api, Fts5Context* context) : _api(api), _context(context) {}
+    MatchedPage(const Fts5ExtensionApi& api, Fts5Context* context, std::string_view expression)
+        : _api(api), _context(context), _expression(expression) {}
 
     double score() const {
         const QueryStatistics& query = statistics();
@@ -64,10 +81,11 @@ private:
 
         auto query = std::make_unique<QueryStatistics>();
         query->meanLength = std::max(static_cast<double>(wordCount) / pages, 1.0);
-        for (int phrase = 0; phrase < _api.xPhraseCount(_context); ++phrase) {
-            const double holders = std::min(pagesHolding(phrase), pages);
-            query->phraseWeights.push_back(std::log((pages + 1) / (holders + 0.5)));
-        }
+        query->phraseWeights = weightsOfPhrases(_expression);
+        query->phraseWeights.resize(static_cast<std::size_t>(_api.xPhraseCount(_context)), 1);
+        int phrase = 0;
+        for (double& weight : query->phraseWeights)
+            weight *= std::log((pages + 1) / (std::min(pagesHolding(phrase++), pages) + 0.5));
         return query;
     }
 
@@ -94,12 +112,15 @@ private:
 
     const Fts5ExtensionApi& _api;
     Fts5Context* _context;
+    std::string_view _expression;
 };
 
 void relevance(const Fts5ExtensionApi* api, Fts5Context* context, sqlite3_context* result,
-               int /*argumentCount*/, sqlite3_value** /*arguments*/) {
+               int argumentCount, sqlite3_value** arguments) {
+    const unsigned char* text = argumentCount > 0 ? sqlite3_value_text(arguments[0]) : nullptr;
+    const char* expression = text ? reinterpret_cast<const char*>(text) : "";
     try {
-        sqlite3_result_double(result, MatchedPage(*api, context).score());
+        sqlite3_result_double(result, MatchedPage(*api, context, expression).score());
     } catch (const std::exception& error) {
         sqlite3_result_error(result, error.what(), -1);
     }

@@ -4,8 +4,8 @@ namespace vandrel::fulltext {
 
 class Database;
 
-/// Gives the database the function `relevance(stems)`: the BM25 score of a match, above 0, with a
-/// word of the title counted three times.
+/// Gives the database the function `relevance(stems, expression)`: the BM25 score of a match, above
+/// 0. A word of the title counts three times, and one that only begins as asked a quarter.
 ///
 /// FTS5's own bm25() gives no weight to a word that half of the pages hold, which in a book of a
 /// few pages is most words.

@@ -1,0 +1,21 @@
+#include "help/search/ExactMatchList.h"
+
+#include "help/library/util/LumendexStringUtilities.h"
+#include "platform/desktop/PropertyList.h"
+
+#include <QFileInfo>
+
+namespace vandrel {
+
+std::optional<QString> exactMatchAnchor(const QString& titlePagePath, const QString& query) {
+    if (titlePagePath.isEmpty())
+        return std::nullopt;
+    const auto list = readPropertyListDictionary(QFileInfo(titlePagePath).path() +
+                                                 QStringLiteral("/ExactMatch.plist"));
+    if (!list)
+        return std::nullopt;
+    const QString key = stringByRemovingWhitespace(query).toLower();
+    return asString(list->value(composed(key), list->value(decomposed(key))));
+}
+
+} // namespace vandrel

@@ -1,0 +1,38 @@
+#include "indexer/HelpindexWriter.h"
+
+#include "help/library/model/IndexFormat.h"
+#include "platform/desktop/Archive.h"
+
+namespace vandrel::indexer {
+
+namespace {
+
+/// Far more than any list of results shows, and far less than the index service refuses to read.
+constexpr qsizetype kLongestProperty = 2000;
+
+} // namespace
+
+void HelpindexWriter::add(const Page& page) {
+    if (!QByteArrayView(page.path).isValidUtf8())
+        throw PageError("its name is not UTF-8");
+    const QString path = QString::fromStdString(page.path);
+    _builder.add({path, page.title.left(kLongestProperty), page.abstract.left(kLongestProperty)},
+                 page.hasTitle ? page.title : QString(), page.text);
+    for (const QString& anchor : page.anchors)
+        _pagesByAnchor[anchor].append(path);
+}
+
+QByteArray HelpindexWriter::finish() {
+    QVariantMap anchors;
+    for (const auto& [name, pages] : _pagesByAnchor)
+        anchors.insert(anchors.cend(), name, pages);
+    return archiveDictionary({
+        {DWI_INDEX_DATA, _builder.finish()},
+        {DWI_ANCHOR_DATA, anchors},
+        {DWI_USE_REMOTE_ROOT, !_options.remoteRoot.isEmpty()},
+        {DWI_REMOTE_ROOT, _options.remoteRoot},
+        {DWI_PREFER_NETWORK_FILES, _options.preferNetwork},
+    });
+}
+
+} // namespace vandrel::indexer

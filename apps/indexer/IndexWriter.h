@@ -1,0 +1,24 @@
+#pragma once
+
+#include "indexer/Page.h"
+
+#include <QByteArray>
+
+namespace vandrel::indexer {
+
+/// Makes the contents of one kind of index file, in memory.
+class IndexWriter {
+public:
+    virtual ~IndexWriter() = default;
+
+    /// Throws PageError, with nothing added, when the format cannot hold the page.
+    virtual void add(const Page& page) = 0;
+
+    /// The number of different anchor names so far.
+    virtual std::size_t anchorCount() const = 0;
+
+    /// The file's bytes; nothing can be added afterwards.
+    virtual QByteArray finish() = 0;
+};
+
+} // namespace vandrel::indexer

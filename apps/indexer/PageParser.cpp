@@ -1,0 +1,197 @@
+#include "indexer/PageParser.h"
+
+#include "indexer/PageEncoding.h"
+
+#include <libxml/HTMLparser.h>
+
+#include <limits>
+#include <memory>
+#include <mutex>
+#include <unordered_set>
+
+namespace vandrel::indexer {
+
+namespace {
+
+constexpr qsizetype kAbstractLength = 200;
+
+std::string_view view(const xmlChar* text) {
+    return text ? reinterpret_cast<const char*>(text) : "";
+}
+
+/// Whether the element can stand in the middle of a word.
+bool isInline(std::string_view element) {
+    static const std::unordered_set<std::string_view> names{
+        "a",    "abbr",   "acronym", "b",   "bdi", "bdo",  "big",  "cite", "code", "data", "del",
+        "dfn",  "em",     "font",    "i",   "ins", "kbd",  "mark", "nobr", "s",    "samp", "small",
+        "span", "strike", "strong",  "sub", "sup", "time", "tt",   "u",    "var",  "wbr"};
+    return names.contains(element);
+}
+
+bool isNeverShown(std::string_view element) {
+    return element == "script" || element == "style" || element == "template" ||
+           element == "noscript" || element == "title";
+}
+
+/// The attributes of a start tag, as libxml2 gives them: names and values by turns.
+struct Attributes {
+    const xmlChar** list;
+
+    std::optional<std::string_view> operator[](std::string_view name) const {
+        for (const xmlChar** entry = list; entry && *entry; entry += 2) {
+            if (view(entry[0]) == name)
+                return view(entry[1]);
+        }
+        return std::nullopt;
+    }
+};
+
+QString tidied(std::string_view utf8) {
+    return QString::fromUtf8(utf8.data(), std::ssize(utf8))
+        .remove(QChar::SoftHyphen)
+        .simplified()
+        .normalized(QString::NormalizationForm_C);
+}
+
+/// The first words of a text, or its first characters where it has no spaces.
+QString beginningOf(const QString& text) {
+    if (text.size() <= kAbstractLength)
+        return text;
+    const qsizetype space = text.lastIndexOf(u' ', kAbstractLength);
+    if (space > kAbstractLength / 2)
+        return text.first(space);
+    return text.first(kAbstractLength - (text[kAbstractLength].isLowSurrogate() ? 1 : 0));
+}
+
+/// Gathers a page's parts from the parser's events.
+class PageCollector {
+public:
+    void startElement(std::string_view element, Attributes attributes) {
+        if (element == "a")
+            noteAnchors(attributes);
+        else if (element == "meta")
+            noteMeta(attributes);
+        else if (element == "svg")
+            _hasMetDrawing = true;
+
+        if (element == "title" && _title.empty() && !_hasMetDrawing)
+            _isInTitle = true;
+        if (_hiddenDepth > 0 || isNeverShown(element) || attributes["hidden"])
+            ++_hiddenDepth;
+        separateBlocks(element);
+    }
+
+    void endElement(std::string_view element) {
+        if (element == "title")
+            _isInTitle = false;
+        if (_hiddenDepth > 0)
+            --_hiddenDepth;
+        separateBlocks(element);
+    }
+
+    void characters(std::string_view text) {
+        if (_isInTitle)
+            _title += text;
+        else if (_hiddenDepth == 0)
+            _body += text;
+    }
+
+    Page finish(std::string path) && {
+        Page page;
+        page.title = tidied(_title);
+        page.hasTitle = !page.title.isEmpty();
+        if (!page.hasTitle)
+            page.title = QString::fromStdString(path).section(u'/', -1);
+        page.text = tidied(_body);
+        page.abstract = tidied(_description);
+        if (page.abstract.isEmpty())
+            page.abstract = beginningOf(page.text);
+        if (!_keywords.empty())
+            page.text.prepend(tidied(_keywords) + u' ');
+        page.path = std::move(path);
+        page.anchors = std::move(_anchors);
+        page.anchors.removeDuplicates();
+        return page;
+    }
+
+private:
+    void separateBlocks(std::string_view element) {
+        if (!isInline(element))
+            _body += ' ';
+    }
+
+    void noteAnchors(Attributes attributes) {
+        for (const std::string_view key : {"name", "id"}) {
+            if (const std::string_view name = attributes[key].value_or(""); !name.empty())
+                _anchors += QString::fromUtf8(name.data(), std::ssize(name))
+                                .normalized(QString::NormalizationForm_C);
+        }
+    }
+
+    void noteMeta(Attributes attributes) {
+        const QByteArray name = QByteArrayView(attributes["name"].value_or("")).toByteArray();
+        const std::string_view content = attributes["content"].value_or("");
+        if (name.toLower() == "keywords")
+            _keywords.append(content).push_back(' ');
+        else if (name.toLower() == "description" && _description.empty())
+            _description = content;
+    }
+
+    std::string _title;
+    std::string _description;
+    std::string _keywords;
+    std::string _body;
+    QStringList _anchors;
+    int _hiddenDepth = 0;
+    bool _isInTitle = false;
+    /// After that, a title is a drawing's.
+    bool _hasMetDrawing = false;
+};
+
+PageCollector& collectorOf(void* parser) {
+    return *static_cast<PageCollector*>(static_cast<htmlParserCtxt*>(parser)->_private);
+}
+
+htmlSAXHandler collectingHandler() {
+    htmlSAXHandler handler{};
+    handler.startElement = [](void* parser, const xmlChar* name, const xmlChar** attributes) {
+        collectorOf(parser).startElement(view(name), {attributes});
+    };
+    handler.endElement = [](void* parser, const xmlChar* name) {
+        collectorOf(parser).endElement(view(name));
+    };
+    handler.characters = [](void* parser, const xmlChar* text, int length) {
+        collectorOf(parser).characters(
+            {reinterpret_cast<const char*>(text), static_cast<std::size_t>(length)});
+    };
+    handler.ignorableWhitespace = handler.characters;
+    return handler;
+}
+
+} // namespace
+
+Page parsePage(std::string path, const QByteArray& bytes) {
+    static std::once_flag initialized;
+    std::call_once(initialized, xmlInitParser);
+
+    const QByteArray utf8 = pageAsUtf8(bytes).replace('\0', ' ');
+    if (utf8.size() > std::numeric_limits<int>::max())
+        throw PageError("it is too large");
+    PageCollector collector;
+    if (!utf8.isEmpty()) {
+        const std::unique_ptr<htmlParserCtxt, decltype(&htmlFreeParserCtxt)> parser(
+            htmlNewParserCtxt(), htmlFreeParserCtxt);
+        if (!parser)
+            throw std::bad_alloc();
+        *parser->sax = collectingHandler();
+        parser->_private = &collector;
+        // The handler builds no tree, so there is no document to free.
+        htmlCtxtReadMemory(parser.get(), utf8.constData(), static_cast<int>(utf8.size()), nullptr,
+                           "UTF-8",
+                           HTML_PARSE_RECOVER | HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING |
+                               HTML_PARSE_NONET | HTML_PARSE_IGNORE_ENC | int{XML_PARSE_HUGE});
+    }
+    return std::move(collector).finish(std::move(path));
+}
+
+} // namespace vandrel::indexer

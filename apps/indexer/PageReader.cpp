@@ -1,0 +1,73 @@
+#include "indexer/PageReader.h"
+
+#include "indexer/PageParser.h"
+#include "platform/os/File.h"
+
+#include <algorithm>
+
+namespace vandrel::indexer {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::size_t kPagesReadAhead = 12;
+
+bool isPageName(const fs::path& path) {
+    const QByteArray extension = QByteArray(path.extension().c_str()).toLower();
+    return extension == ".html" || extension == ".htm" || extension == ".xhtml";
+}
+
+void collectPages(const fs::path& root, const fs::path& subfolder, const Warn& warn,
+                  std::vector<std::string>& pages) {
+    for (const fs::directory_entry& entry : fs::directory_iterator(root / subfolder)) {
+        const fs::path path = subfolder / entry.path().filename();
+        try {
+            if (!entry.is_symlink() && entry.is_directory())
+                collectPages(root, path, warn, pages);
+            else if (isPageName(path))
+                pages.push_back(path);
+        } catch (const fs::filesystem_error& error) {
+            warn(path, error.code().message());
+        }
+    }
+}
+
+Page readPage(const fs::path& folder, const std::string& path) {
+    try {
+        const std::unique_ptr<os::File> file = os::OpenFile(folder / path);
+        QByteArray bytes(static_cast<qsizetype>(file->Size()), Qt::Uninitialized);
+        bytes.truncate(static_cast<qsizetype>(file->ReadChars(0, bytes)));
+        return parsePage(path, bytes);
+    } catch (const std::system_error& error) {
+        throw PageError(error.code().message());
+    }
+}
+
+} // namespace
+
+std::vector<std::string> findPages(const fs::path& folder, const Warn& warn) {
+    std::vector<std::string> pages;
+    collectPages(folder, {}, warn, pages);
+    std::sort(pages.begin(), pages.end());
+    return pages;
+}
+
+PageReader::PageReader(fs::path folder, std::vector<std::string> paths)
+    : _folder(std::move(folder)), _paths(std::move(paths)) {
+    readAhead();
+}
+
+Page PageReader::next() {
+    std::future<Page> page = std::move(_underWay.front());
+    _underWay.pop_front();
+    readAhead();
+    return page.get();
+}
+
+void PageReader::readAhead() {
+    while (_underWay.size() < kPagesReadAhead && _started < _paths.size())
+        _underWay.push_back(std::async(std::launch::async, readPage, _folder, _paths[_started++]));
+}
+
+} // namespace vandrel::indexer

@@ -1,0 +1,104 @@
+// vandrel-query: runs the queries of the standard input through the help search, and prints the
+// hits or the time that they took.
+
+#include "help/search/HighLevelSearchController.h"
+#include "help/search/IndexPaths.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cstdio>
+#include <iostream>
+#include <vector>
+
+namespace {
+
+using namespace vandrel;
+
+using Search = std::function<SearchResults(const QString&)>;
+
+constexpr int kTimedRounds = 5;
+
+QStringList readLines(std::istream& in) {
+    QStringList lines;
+    for (std::string line; std::getline(in, line);)
+        lines += QString::fromStdString(line);
+    return lines;
+}
+
+void printHits(const QStringList& queries, const Search& search) {
+    int line = 0;
+    for (const QString& query : queries) {
+        ++line;
+        int rank = 0;
+        for (const SearchResult& hit : search(query))
+            std::printf("%d\t%d\t%.7f\t%s\t%s\n", line, ++rank, hit.relevance().value_or(0),
+                        hit.url().toEncoded().constData(),
+                        qUtf8Printable(hit.title().simplified()));
+    }
+}
+
+/// By nearest rank; 0 of no values.
+double percentile(std::vector<double> values, std::size_t percent) {
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[(values.size() * percent + 99) / 100 - 1];
+}
+
+/// A query's time is its median over the rounds.
+void printTimes(const QStringList& queries, const Search& search) {
+    std::vector<std::vector<double>> microseconds(static_cast<std::size_t>(queries.size()));
+    for (int round = 0; round < kTimedRounds; ++round) {
+        auto samples = microseconds.begin();
+        for (const QString& query : queries) {
+            QElapsedTimer timer;
+            timer.start();
+            search(query);
+            samples++->push_back(static_cast<double>(timer.nsecsElapsed()) / 1000);
+        }
+    }
+    std::vector<double> times;
+    for (const std::vector<double>& samples : microseconds)
+        times.push_back(percentile(samples, 50));
+    std::printf("%.1f\t%.1f\n", percentile(times, 50), percentile(times, 95));
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const QCoreApplication application(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        "Searches index files for each line of the standard input. Prints, for each hit:\n"
+        "the line's number, the rank, the relevance, the URL and the title.");
+    parser.addHelpOption();
+    parser.addOptions({
+        {"hits", "Keep at most <N> hits.", "N", QString::number(MAX_HITS_PER_SEARCH)},
+        {"anchor", "Take each line as the name of an anchor."},
+        {"time", "Print only the median and the 95th percentile, in microseconds per query."},
+    });
+    parser.addPositionalArgument("INDEX_FILE", "A \".helpindex\" or idx file.", "INDEX_FILE...");
+    parser.process(application);
+
+    QStringList indexPaths;
+    for (const QString& path : parser.positionalArguments())
+        indexPaths += QFileInfo(path).absoluteFilePath();
+    const int hits = parser.value("hits").toInt();
+    if (indexPaths.isEmpty() || hits <= 0) {
+        std::cerr << "usage: vandrel-query [--hits N] [--anchor] [--time] INDEX_FILE...\n";
+        return 2;
+    }
+
+    HighLevelSearchController controller;
+    controller.setNumResultsTotal(hits);
+    const bool looksUpAnchors = parser.isSet("anchor");
+    const Search search = [&](const QString& query) {
+        if (looksUpAnchors)
+            return lookupAnchorInIndices(query, divvyUpIndexPaths(indexPaths), hits);
+        controller.searchForStringInIndices(query, indexPaths);
+        return controller.results();
+    };
+    (parser.isSet("time") ? printTimes : printHits)(readLines(std::cin), search);
+    return 0;
+}

@@ -1,0 +1,91 @@
+#include "help/search/SearchTest.h"
+
+#include "help/library/model/IndexFormat.h"
+#include "help/search/helpindex/HelpindexSearchController.h"
+#include "platform/desktop/Archive.h"
+#include "platform/desktop/fulltext/FullTextIndexBuilder.h"
+
+#include <QFile>
+
+namespace vandrel::test {
+namespace {
+
+/// Every document holds the word "word" and the anchor "anchor".
+QByteArray helpindexOf(const std::vector<FullTextDocument>& documents) {
+    FullTextIndexBuilder builder;
+    QStringList paths;
+    for (const FullTextDocument& document : documents) {
+        builder.add(document, {}, u"word");
+        paths += document.path;
+    }
+    return archiveDictionary(
+        {{DWI_INDEX_DATA, builder.finish()}, {DWI_ANCHOR_DATA, QVariantMap{{"anchor", paths}}}});
+}
+
+class HelpindexSearch : public SearchTest {
+protected:
+    SearchResults search(const QString& text, const QStringList& paths,
+                         const QList<QUrl>& ignored = {}) {
+        return searcher.doSearchForTextInIndicesMaxHitsIgnoringURLs(text, paths, 1, ignored);
+    }
+
+    HelpindexSearchController& searcher = HelpindexSearchController::sharedSearchController();
+};
+
+TEST_F(HelpindexSearch, PlainWordsArePrefixesAndOperatorsGoAsTyped) {
+    EXPECT_EQ(searcher._prepareQueryComposedOfTerms("print setup", {"print", "setup"}),
+              "print* setup* ");
+    const FixtureBook book = makeBook("Mail");
+    book.addPage("a.html", "Printers");
+    const QString file = index(book, Format::Helpindex);
+    EXPECT_THAT(fileNames(search("How do I print?", {file})), ElementsAre("a.html"));
+    EXPECT_THAT(search("(print)", {file}), IsEmpty());
+}
+
+TEST_F(HelpindexSearch, AnIgnoredPageStillSetsTheScale) {
+    const FixtureBook book = makeBook("Mail");
+    book.addPage("best.html", "Rules", "Rules");
+    book.addPage("other.html", "Filters", "Filters are rules.");
+    const QString file = index(book, Format::Helpindex);
+    const SearchResults all = search("rules", {file});
+    const SearchResults rest = search("rules", {file}, {book.url("best.html")});
+    ASSERT_THAT(fileNames(all), ElementsAre("best.html", "other.html"));
+    ASSERT_THAT(fileNames(rest), ElementsAre("other.html"));
+    EXPECT_LT(rest[0].relevance(), 1);
+    EXPECT_EQ(rest[0].relevance(), all[1].relevance());
+}
+
+TEST_F(HelpindexSearch, DropsPagesWithoutPropertiesOrOutsideTheBookAndItsMirror) {
+    const FixtureBook book(Installation::inUserHelp("Mail.help"), "Mail");
+    const QByteArray bytes = helpindexOf({{"sub/../own.html", "T", {}},
+                                          {"../common.html", "T", {}},
+                                          {"../../outside.html", "T", {}},
+                                          {"", "T", {}},
+                                          {"bare.html", {}, {}}});
+    const QString installed = book.addFile("Mail.helpindex", bytes);
+    Installation::enterBooks();
+    const QString cached =
+        writeFile(Installation::inCache("Mail/English.lproj/Mail.helpindex"), bytes);
+
+    for (const QString& file : {installed, cached}) {
+        EXPECT_THAT(fileNames(search("word", {file})), ElementsAre("own.html", "common.html"));
+        EXPECT_THAT(fileNames(searcher.doLookupOfAnchorInIndicesMaxHits("anchor", {file}, 1)),
+                    ElementsAre("own.html", "common.html"));
+    }
+}
+
+TEST_F(HelpindexSearch, SeesAFileAsItIsNowAndPassesOverUnreadableOnes) {
+    const QString file = Installation::elsewhere("a.helpindex");
+    const QStringList files{
+        writeFile(Installation::elsewhere("junk.helpindex"), "junk"),
+        writeFile(Installation::elsewhere("no index.helpindex"), archiveDictionary({})), file};
+    for (const char* page : {"old.html", "new.html"}) {
+        writeFileAtomically(file, helpindexOf({{page, "T", {}}}));
+        EXPECT_THAT(fileNames(search("word", files)), ElementsAre(page));
+    }
+    QFile::remove(file);
+    EXPECT_THAT(search("word", files), IsEmpty());
+}
+
+} // namespace
+} // namespace vandrel::test

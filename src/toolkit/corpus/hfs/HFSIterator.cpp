@@ -14,8 +14,8 @@ bool IsFolder(const os::CatalogEntry& entry) {
     return entry.kind == os::CatalogEntry::Kind::Folder;
 }
 
-std::strong_ordering DirIdOrder(os::FolderRef a, os::FolderRef b) {
-    return a.id <=> b.id;
+int DirIdOrder(os::FolderRef a, os::FolderRef b) {
+    return a.id < b.id ? -1 : a.id > b.id ? 1 : 0;
 }
 
 } // namespace

@@ -26,6 +26,10 @@ constexpr bool IsAsciiLetterOrDigit(int c) {
     return IsAsciiLetter(c) || IsAsciiDigit(c);
 }
 
+constexpr bool IsAsciiSpace(int c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
 /// A printing character other than the space.
 constexpr bool IsAsciiGraphic(int c) {
     return c > ' ' && c <= '~';

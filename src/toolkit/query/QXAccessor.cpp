@@ -27,6 +27,13 @@ void QXAccessor::SetIndices(std::span<QXIndex* const> newIndices) {
     indices.assign(newIndices.begin(), newIndices.end());
 }
 
+std::uint32_t QXAccessor::IndexedDocCount() const {
+    std::uint32_t count = 0;
+    for (const QXIndex* index : indices)
+        count += index->GetDocCount();
+    return count;
+}
+
 void QXAccessor::RequireInitialized() const {
     QXRequire(isInitialized, "accessor not initialized", QXAccessorNotInitialized);
 }

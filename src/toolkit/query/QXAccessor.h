@@ -49,9 +49,13 @@ protected:
     void Constructing(std::span<QXIndex* const> newIndices, FourCharCode kind);
     bool IsConstructed() const { return isConstructed; }
     void SetIndices(std::span<QXIndex* const> newIndices);
+    /// The number of documents in all the indexes.
+    std::uint32_t IndexedDocCount() const;
 
     /// Raises QXAccessorNotInitialized.
     void RequireInitialized() const;
+    /// For an accessor whose constructor works its data out.
+    void SetInitialized() { isInitialized = true; }
 
     // A concrete accessor's data, which follows the validation header in the block.
 

@@ -13,7 +13,11 @@ public:
     QXHit(QXIndex* index, const QXDoc& document) : index(index), document(CopyOf(document)) {}
 
     QXIndex* GetIndex() const { return index; }
+    /// For a hit that is to outlive its index.
+    void ForgetIndex() { index = nullptr; }
+
     const QXDoc& GetDocument() const { return *document; }
+    QXDoc& GetDocument() { return *document; }
 
 private:
     QXIndex* index;

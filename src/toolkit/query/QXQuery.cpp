@@ -109,7 +109,7 @@ void QXQuery::WeightTFMap(const TFMap& map) {
     if (sum == 0 || !std::isfinite(sum))
         return;
 
-    const auto norm = static_cast<float>(1 / std::sqrt(static_cast<double>(sum)));
+    const float norm = NormalizingFactor(sum);
     for (const TFEntry& counted : map)
         SetWeight(*counted.term, weightOf(counted) * norm);
 }

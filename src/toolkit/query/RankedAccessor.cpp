@@ -6,13 +6,6 @@
 
 namespace vandrel {
 
-namespace {
-
-/// How many of the best documents for a text suggest its related terms.
-constexpr std::uint32_t FeedbackDocCount = 3;
-
-} // namespace
-
 const Similarity& RankedAccessor::GetSimilarity() const {
     QXRequire(similarity, "accessor not initialized", QXAccessorNotInitialized);
     return *similarity;

@@ -52,6 +52,9 @@ public:
     bool PrepareQuery(QXQuery& query, RankedProgressData& progress) const;
 
 protected:
+    /// How many of the best documents for a text suggest its related terms.
+    static constexpr std::uint32_t FeedbackDocCount = 3;
+
     RankedAccessor() = default;
 
     /// Takes note of the indexes, all of one class of term index, unless that has been done.

@@ -41,6 +41,11 @@ float Similarity::DocNorm(const DocInfo& doc) {
     return static_cast<float>(std::sqrt(static_cast<double>(doc.GetDocumentLength())));
 }
 
+float NormalizingFactor(float sumOfSquares) {
+    const double length = std::sqrt(static_cast<double>(sumOfSquares));
+    return length == 0 ? 1 : static_cast<float>(1 / length);
+}
+
 std::uint32_t QXRound(float x) {
     constexpr double largest = std::numeric_limits<std::uint32_t>::max();
     const double rounded = std::floor(static_cast<double>(x + 0.5f));

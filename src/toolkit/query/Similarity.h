@@ -61,6 +61,9 @@ private:
     float coordinationDegree = 0.5f;
 };
 
+/// What scales weights to a vector of length 1, given the sum of their squares; 1 when that is 0.
+float NormalizingFactor(float sumOfSquares);
+
 /// The nearest whole number, halves upward, as far as a word can hold it; 0 for not a number.
 std::uint32_t QXRound(float x);
 

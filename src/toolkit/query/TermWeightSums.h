@@ -1,6 +1,7 @@
 #pragma once
 
 #include "toolkit/core/SkipListSets.h"
+#include "toolkit/query/Similarity.h"
 #include "toolkit/query/WeightedTermQueue.h"
 
 namespace vandrel {
@@ -16,6 +17,16 @@ public:
         auto copy = CopyOf(term);
         const std::string_view key = copy->GetData();
         sums.Put({key, {std::move(copy), weight}});
+    }
+
+    /// Scales the sums to a vector of length 1.
+    void Normalize() {
+        float squares = 0;
+        for (const auto& [key, sum] : sums)
+            squares += sum.weight * sum.weight;
+        const float factor = NormalizingFactor(squares);
+        for (auto& [key, sum] : sums)
+            sum.weight *= factor;
     }
 
     /// At most `maxTerms` terms other than `except`, in the order of a WeightedTermQueue.

@@ -16,13 +16,6 @@ void InvertedAccessor::RequireNorms() const {
     QXRequire(docNorms, "docNorms not allocated!", QXAssertionFailure);
 }
 
-std::uint32_t InvertedAccessor::IndexedDocCount() const {
-    std::uint32_t count = 0;
-    for (const InvertedIndex* index : invertedIndices)
-        count += index->GetDocCount();
-    return count;
-}
-
 void InvertedAccessor::ComputeAverageNorm() {
     if (IndexedDocCount() == 0)
         return;

@@ -61,7 +61,6 @@ private:
     void AllocateNorms();
     void RequireNorms() const;
     void ReadNorms(QXInputBlock& in, bool mustBeCurrent);
-    std::uint32_t IndexedDocCount() const;
     void ComputeAverageNorm();
 
     // In InvertedSearch.cpp

@@ -1,0 +1,34 @@
+#include "toolkit/query/vector/TWVectorAdder.h"
+
+namespace vandrel {
+
+void TWVectorAdder::Add(TWVector vector) {
+    if (vector.GetDocumentLength() == 0)
+        return;
+    largestCount = std::max(largestCount, vector.GetDocumentLength());
+    streams.Put({.vector = std::move(vector), .number = streams.Count()});
+}
+
+TWVector TWVectorAdder::Sum() {
+    QXVector<TWComponent> components;
+    components.reserve(std::exchange(largestCount, 0));
+    while (auto stream = streams.Pop()) {
+        const TWComponent next = stream->Current();
+        if (components.empty() || components.back().termID != next.termID)
+            components.push_back(next);
+        else
+            components.back().weight += next.weight;
+        Requeue(std::move(*stream));
+    }
+
+    TWVector sum(std::move(components));
+    sum.Normalize();
+    return sum;
+}
+
+void TWVectorAdder::Requeue(TWCStream stream) {
+    if (++stream.position < stream.vector.GetDocumentLength())
+        streams.Put(std::move(stream));
+}
+
+} // namespace vandrel

@@ -1,5 +1,6 @@
 #include "platform/web/WebView.h"
 
+#include <QGuiApplication>
 #include <QVBoxLayout>
 #include <QWebEngineFindTextResult>
 #include <QWebEngineProfile>
@@ -26,6 +27,15 @@ namespace {
 // The engine ignores a zoom factor outside these.
 constexpr double SmallestTextSize = 0.25;
 constexpr double LargestTextSize = 5;
+
+/// Makes pages see `prefers-color-scheme: dark` when the palette is dark. The engine takes that
+/// only as a switch, which it reads when its first profile is made.
+void passOnColorScheme() {
+    constexpr char switches[] = "QTWEBENGINE_CHROMIUM_FLAGS";
+    const QPalette palette = QGuiApplication::palette();
+    if (palette.window().color().lightness() < palette.windowText().color().lightness())
+        qputenv(switches, qgetenv(switches) + " --force-dark-mode");
+}
 
 } // namespace
 
@@ -66,6 +76,8 @@ struct WebView::Parts {
 
 WebView::WebView(QWidget* parent) : QWidget(parent) {
     prepareWebEngine();
+    static std::once_flag once;
+    std::call_once(once, passOnColorScheme);
     _parts = std::make_unique<Parts>(*this);
 
     auto* layout = new QVBoxLayout(this);

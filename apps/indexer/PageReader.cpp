@@ -1,5 +1,6 @@
 #include "indexer/PageReader.h"
 
+#include "help/library/contents/TemplateFiles.h"
 #include "indexer/PageParser.h"
 #include "platform/os/File.h"
 
@@ -18,6 +19,12 @@ bool isPageName(const fs::path& path) {
     return extension == ".html" || extension == ".htm" || extension == ".xhtml";
 }
 
+/// A hit in a template would show its placeholders.
+bool isTemplateName(const fs::path& path) {
+    return QLatin1StringView(path.stem().c_str()) == BOOK_TEMPLATE_FILE ||
+           QLatin1StringView(path.filename().c_str()) == TOPIC_LIST_TEMPLATE_FILE;
+}
+
 void collectPages(const fs::path& root, const fs::path& subfolder, const Warn& warn,
                   std::vector<std::string>& pages) {
     for (const fs::directory_entry& entry : fs::directory_iterator(root / subfolder)) {
@@ -25,7 +32,7 @@ void collectPages(const fs::path& root, const fs::path& subfolder, const Warn& w
         try {
             if (!entry.is_symlink() && entry.is_directory())
                 collectPages(root, path, warn, pages);
-            else if (isPageName(path))
+            else if (isPageName(path) && !isTemplateName(path))
                 pages.push_back(path);
         } catch (const fs::filesystem_error& error) {
             warn(path, error.code().message());

@@ -57,7 +57,8 @@ TEST_P(Indexer, IndexesEveryPageBelowTheFolder) {
     folder.Write("Book/A.html", "<a name=both></a>walrus");
     folder.Write("Book/a.html", "<a name=both></a><a id=印></a>walrus");
     folder.Write("Book/sub/B.HTM", "walrus");
-    folder.Write("Book/style.css", "walrus");
+    for (const char* noPage : {"Book/style.css", "Book/toctmpl.html", "Book/topicListTmpl.htm"})
+        folder.Write(noPage, "walrus");
     fs::create_directory_symlink("..", folder / "Book/sub/loop");
 
     ASSERT_EQ(run(), 0);

@@ -3,6 +3,7 @@
 #include "help/library/contents/BookTOCGenerator.h"
 #include "help/library/contents/MetaTags.h"
 #include "help/library/contents/TOCWriter.h"
+#include "help/library/contents/TemplateFiles.h"
 #include "help/library/model/HTMLHeadParser.h"
 #include "help/library/registry/BookPaths.h"
 #include "help/library/registry/CacheController.h"
@@ -16,7 +17,6 @@
 namespace vandrel {
 namespace {
 
-constexpr QLatin1StringView BOOK_TEMPLATE_FILE("toctmpl");
 constexpr QLatin1StringView BOOK_GENERATED_FILE("toc");
 
 /// Where the book's table of contents seems to be. The page itself is in the cache folder.

@@ -2,6 +2,7 @@
 
 #include "help/library/contents/MetaTags.h"
 #include "help/library/contents/TOCGenerator.h"
+#include "help/library/contents/TemplateFiles.h"
 #include "help/library/model/Chapter.h"
 #include "help/library/registry/CacheController.h"
 #include "help/library/util/HTMLMIMETagMethods.h"

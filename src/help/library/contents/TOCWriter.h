@@ -10,8 +10,6 @@ namespace vandrel {
 
 class TOCGenerator;
 
-inline constexpr QLatin1StringView TEMPLATE_FILE_SUFFIX("htm");
-
 enum class TOCType : std::int32_t { HelpCenter = 0, DeveloperHelpCenter = 1, Book = 2 };
 
 /// Makes a page from a template, repeating the template's row for each entry of a generator.

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "help/library/contents/TemplateFiles.h"
 #include "help/library/registry/CacheController.h"
 #include "help/library/registry/HelpBookPathUtilities.h"
 #include "help/library/util/HTMLMIMETagMethods.h"

@@ -10,7 +10,6 @@ class SearchDispatcher;
 struct ControllerState;
 
 inline constexpr QLatin1StringView TOPIC_LIST_FILE{"TopicList.htm"};
-inline constexpr QLatin1StringView TOPIC_LIST_TEMPLATE_FILE{"topicListTmpl.htm"};
 inline constexpr QLatin1StringView TOPIC_LIST_CSS_FILE{"topicList.css"};
 inline constexpr QLatin1StringView ORVEX_TOPIC_LIST_CSS{"OrvexTopicListCSS"};
 inline constexpr QLatin1StringView ORVEX_TOPIC_LIST_OTHER{"OrvexTopicListOther"};

@@ -38,7 +38,8 @@ QStringList builtFiles(const QString& pattern) {
 class ShippedBooksTest : public testing::Test {
 protected:
     ShippedBooksTest() {
-        for (const QFileInfo& book : QDir(BUILT_BOOKS).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot))
+        for (const QFileInfo& book :
+             QDir(BUILT_BOOKS).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot))
             Installation::registerFolder(book.filePath());
         Installation::enterBooks();
         _search.setNumResultsTotal(MAX_HITS_PER_SEARCH);

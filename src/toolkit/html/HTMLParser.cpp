@@ -12,10 +12,6 @@ namespace {
 using Kind = HTMLToken::Kind;
 constexpr int kEnd = ByteStream::kEnd;
 
-bool IsWhiteSpace(int byte) {
-    return byte == ' ' || (byte >= '\t' && byte <= '\r');
-}
-
 bool IsNameByte(int byte) {
     return IsAsciiLetterOrDigit(byte) || byte == '.' || byte == '-';
 }
@@ -23,7 +19,7 @@ bool IsNameByte(int byte) {
 /// Takes a name or a bare value, and one byte of white space behind it.
 QXString TakeWord(ByteStream& stream, std::size_t limit) {
     QXString word = stream.TakeWhile(IsNameByte, limit);
-    if (IsWhiteSpace(stream.Peek()))
+    if (IsAsciiSpace(stream.Peek()))
         stream.Get();
     return word;
 }
@@ -66,7 +62,7 @@ std::unique_ptr<HTMLToken> HTMLParser::GetNextToken() {
 }
 
 HTMLParser::Element HTMLParser::NextElement() {
-    const bool spaced = IsWhiteSpace(stream.Peek()) && !std::exchange(whiteSpaceSeen, true);
+    const bool spaced = IsAsciiSpace(stream.Peek()) && !std::exchange(whiteSpaceSeen, true);
     SkipWhiteSpace();
     if (stream.Peek() == kEnd)
         return Element::None;
@@ -111,7 +107,7 @@ std::unique_ptr<HTMLToken> HTMLParser::Parse(Element element) {
 
 std::unique_ptr<HTMLToken> HTMLParser::ParseText(QXString text) {
     text += stream.TakeWhile([](int byte) { return byte != '<'; }, bufferSize - text.size());
-    whiteSpaceSeen = IsWhiteSpace(text.back());
+    whiteSpaceSeen = IsAsciiSpace(text.back());
     return std::make_unique<HTMLToken>(Kind::Text, text);
 }
 
@@ -196,7 +192,7 @@ HTMLAttribute HTMLParser::ParseAttributeValue(std::string_view name) {
 }
 
 void HTMLParser::SkipWhiteSpace() {
-    while (IsWhiteSpace(stream.Peek()))
+    while (IsAsciiSpace(stream.Peek()))
         stream.Get();
 }
 

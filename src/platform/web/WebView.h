@@ -59,7 +59,8 @@ public:
     void makeTextSmaller();
     static constexpr double TextSizeStep = 1.2;
 
-    /// Selects the next match, wrapping around, and later tells `done` whether there is one.
+    /// Highlights the next match, wrapping around, and later tells `done` whether there is one.
+    /// An empty text ends the search and selects the match.
     void searchFor(const QString& text, FindDirection direction, Qt::CaseSensitivity sensitivity,
                    std::function<void(bool found)> done);
     QString selectedText() const;

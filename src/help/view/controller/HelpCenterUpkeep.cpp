@@ -103,7 +103,8 @@ void HelpCenterUpkeep::findChangedBooks() {
     const std::shared_ptr<TOCGenerator> generator = _helpCenter->dataSource();
     if (const QString list = GetPathToUserHelpPlist(); !list.isEmpty())
         generator->addAllEntriesInPropertyListFile(list);
-    if (generator->update(false))
+    // A registered book can go without any folder or list that the generator watches changing.
+    if (generator->update(someBookIsGone()))
         setHelpCenter(std::make_unique<TOCWriter>(TOCType::HelpCenter, generator));
 }
 

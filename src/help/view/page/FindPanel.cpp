@@ -98,6 +98,8 @@ void FindPanel::find(const QString& text, Direction direction) {
 }
 
 void FindPanel::dismiss() {
+    // Looking for nothing takes the highlights away, and leaves the match selected.
+    _view.htmlView().searchFor({}, Direction::Forward, Qt::CaseInsensitive, [](bool) {});
     _view.setFocus();
     hide();
 }

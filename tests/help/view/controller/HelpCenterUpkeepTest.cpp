@@ -1,0 +1,126 @@
+#include "help/view/controller/HelpCenterUpkeep.h"
+
+#include <QDir>
+
+#include <gmock/gmock.h>
+
+#include <vandrel/FrameworkException.h>
+#include <vandrel/Preferences.h>
+
+#include "help/library/util/HelpFolders.h"
+#include "platform/desktop/Files.h"
+#include "support/Installation.h"
+
+namespace vandrel::test {
+namespace {
+
+using testing::HasSubstr;
+
+class HelpCenterUpkeepTest : public testing::Test {
+protected:
+    /// Does what going home does, and answers whether the page had to be written.
+    bool refresh() {
+        const bool needed = upkeep.checkHelpCenterNeedsUpdate();
+        if (needed)
+            upkeep.createHelpCenter(true);
+        Installation::registry().waitForUserBooks();
+        return needed;
+    }
+
+    /// Writes the page and records the language.
+    void settle() {
+        refresh();
+        refresh();
+        ASSERT_FALSE(refresh());
+    }
+
+    static std::string page() { return readRegularFile(GetPathToHelpCenter())->toStdString(); }
+
+    QString raisedByWriting() {
+        try {
+            upkeep.createHelpCenter(true);
+        } catch (const FrameworkException& exception) {
+            return exception.name();
+        }
+        return {};
+    }
+
+    static QDateTime soon() { return QDateTime::currentDateTime().addSecs(2); }
+
+    Installation installation;
+    HelpCenterUpkeep upkeep;
+};
+
+TEST_F(HelpCenterUpkeepTest, OfTwoBooksWithOneTitleTheSystemsWins) {
+    const FixtureBook users(Installation::inUserHelp("A"), "Same Help");
+    const FixtureBook systems(Installation::inSystemHelp("B"), "Same Help");
+    upkeep.createHelpCenter(false);
+    Installation::registry().waitForUserBooks();
+    EXPECT_EQ(Installation::registry().getHelpBookWithTitle("Same Help")->url(), systems.url());
+    EXPECT_FALSE(QFile::exists(GetPathToHelpCenter()));
+}
+
+TEST_F(HelpCenterUpkeepTest, ANewBookInAHelpFolderIsListedAndEntered) {
+    const FixtureBook first(Installation::inSystemHelp("First"), "First Help");
+    settle();
+    const FixtureBook second(Installation::inUserHelp("Second"), "Second Help");
+    setModificationDate(Installation::inUserHelp(), soon());
+
+    EXPECT_TRUE(refresh());
+    EXPECT_THAT(page(), HasSubstr("Second Help"));
+    EXPECT_TRUE(Installation::registry().getHelpBookWithTitle("Second Help"));
+}
+
+TEST_F(HelpCenterUpkeepTest, ANewlyRegisteredBookIsListedAndEntered) {
+    const FixtureBook first(Installation::inSystemHelp("First"), "First Help");
+    settle();
+    const FixtureBook second(Installation::elsewhere("Second"), "Second Help");
+    Installation::registerFolder(second.folder());
+    setModificationDate(GetPathToUserHelpPlist(), soon());
+
+    EXPECT_TRUE(refresh());
+    EXPECT_THAT(page(), HasSubstr("Second Help"));
+    EXPECT_TRUE(Installation::registry().getHelpBookWithTitle("Second Help"));
+}
+
+TEST_F(HelpCenterUpkeepTest, ABookThatIsGoneLeavesThePage) {
+    const FixtureBook first(Installation::inSystemHelp("First"), "First Help");
+    const FixtureBook second(Installation::elsewhere("Second"), "Second Help");
+    Installation::registerFolder(second.folder());
+    settle();
+    QDir(second.folder()).removeRecursively();
+
+    EXPECT_TRUE(refresh());
+    EXPECT_THAT(page(), Not(HasSubstr("Second Help")));
+    EXPECT_FALSE(refresh());
+}
+
+TEST_F(HelpCenterUpkeepTest, AnotherLanguageRewritesThePageOnce) {
+    const FixtureBook book(Installation::inSystemHelp("First"), "First Help");
+    settle();
+    Preferences::global().setValue("OrvexLanguages", QVariantList{"fr"});
+    EXPECT_TRUE(refresh());
+    EXPECT_FALSE(refresh());
+    Preferences::global().setValue("OrvexLanguages", {});
+}
+
+TEST_F(HelpCenterUpkeepTest, APageWithoutBooksGoesAtQuit) {
+    settle();
+    Installation::registry().setWasUpdated(true);
+    Installation::restart();
+    EXPECT_FALSE(QFile::exists(GetPathToHelpCenter()));
+}
+
+TEST_F(HelpCenterUpkeepTest, RaisesWhenAFolderIsUnusable) {
+    const QString system = GetPathToSystemHelpFolder();
+    QDir(system).removeRecursively();
+    writeFile(system, "not a folder");
+    EXPECT_EQ(raisedByWriting(), "NoHelpFolder");
+    QFile::remove(system);
+
+    QFile::link(Installation::elsewhere("no/such/place"), GetPathToHelpCenter());
+    EXPECT_EQ(raisedByWriting(), "NoHelpCenter");
+}
+
+} // namespace
+} // namespace vandrel::test

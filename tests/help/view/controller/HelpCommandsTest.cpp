@@ -1,0 +1,169 @@
+#include "help/view/HelpWindowTest.h"
+
+#include "help/library/util/HelpFolders.h"
+#include "platform/desktop/Files.h"
+
+namespace vandrel::test {
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class HelpCommandsTest : public HelpWindowTest {
+protected:
+    void dispatch(const QString& command) const {
+        window->view().handleURL(QUrl("help:" + command));
+    }
+
+    /// Opens a page that holds a link with the id "link", and clicks it.
+    void clickLinkTo(const QString& command) {
+        mail.addPage("link.html", "Link",
+                     "<a id='link' href=\"help:" + command.toHtmlEscaped() + "\">Link</a>");
+        open(mail.url("link.html"));
+        window->clickLink("link");
+    }
+
+    static QString topicListPath() { return Installation::inCache("SearchResults/TopicList.htm"); }
+
+    /// The page that the command writes; empty when it writes none.
+    std::string topicList(const QString& arguments) const {
+        QFile::remove(topicListPath());
+        dispatch("topic_list=" + arguments);
+        return readRegularFile(topicListPath()).value_or(QByteArray()).toStdString();
+    }
+};
+
+TEST_F(HelpCommandsTest, OpensPages) {
+    open();
+    const QUrl newRule = withFragment(mail.url("rules.html"), "new");
+    const std::pair<QString, QUrl> cases[] = {
+        {"goto_helpcenter", GetURLToHelpCenter()},
+        {"openbook=Tellura Help", tellura.url()},
+        {"", GetURLToHelpCenter()},
+        {"openbook='Mail Help'&file=rules.html#new", newRule},
+        {"openbook=Mail Help&file=../Help Center", mail.url()},
+        {"anchor=new", newRule},
+        {"anchor='shared' bookID='Tellura Help'",
+         withFragment(tellura.url("setup.html"), "shared")},
+        {"//" + mail.path("rules.html") + "#new", newRule},
+        {"///Library/Documentation/Help/TelluraHelp.help", tellura.url()},
+        {"GOTO_HELPCENTER", GetURLToHelpCenter()},
+    };
+    for (const auto& [command, page] : cases) {
+        dispatch(command);
+        ASSERT_TRUE(window->shows(page)) << command.toStdString();
+    }
+    EXPECT_THAT(window->pageText().toStdString(),
+                AllOf(HasSubstr("Mail Help"), HasSubstr("Tellura Help")));
+}
+
+TEST_F(HelpCommandsTest, IgnoresWhatItCannotCarryOut) {
+    open();
+    const int changes = window->stateChanges();
+    for (const char* command : {"Search=printer", "search=", "openbook=No Such Book", "dance=now"})
+        dispatch(command);
+    dispatch("openguide");
+    EXPECT_THAT(window->dismissAlert().toStdString(), HasSubstr("opens Pathmere"));
+    EXPECT_EQ(window->stateChanges(), changes);
+    EXPECT_FALSE(window->view().canGoBack());
+}
+
+TEST_F(HelpCommandsTest, SearchesOneBookOrAll) {
+    clickLinkTo("search='printer' bookID='Tellura Help'");
+    ASSERT_TRUE(window->lists({"Help Topics", "Setting Up"}));
+    EXPECT_EQ(window->searchField().text(), "printer");
+
+    dispatch("searchall=0");
+    EXPECT_TRUE(waitUntil([&] { return window->rows().size() == 4; }));
+    dispatch("search=rule");
+    EXPECT_TRUE(window->lists({"Help Topics", "Rules"}));
+}
+
+TEST_F(HelpCommandsTest, AnAnchorInSeveralPagesListsThemAndBackLeadsOut) {
+    clickLinkTo("anchor=shared");
+    ASSERT_TRUE(waitUntil([&] { return window->rows().size() == 3; }));
+    EXPECT_EQ(window->windowTitle(), "Search Results");
+    window->press(Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return !window->results(); }));
+
+    window->view().goBack();
+    ASSERT_TRUE(waitUntil([&] { return window->rows().size() == 3; }));
+    EXPECT_TRUE(window->view().canGoForward());
+    window->view().goBack();
+    EXPECT_TRUE(window->shows(mail.url("link.html")));
+}
+
+TEST_F(HelpCommandsTest, ATopicListLinkShowsTheList) {
+    clickLinkTo("topic_list=tips bookid='Mail Help'");
+    ASSERT_TRUE(window->shows(QUrl::fromLocalFile(topicListPath())));
+    EXPECT_THAT(window->pageText().toStdString(),
+                AllOf(HasSubstr("Printer Tips"), HasSubstr("Rules")));
+}
+
+TEST_F(HelpCommandsTest, ATopicListTakesOnlyTheBooksFilesAndNoMarkupFromItsURL) {
+    const QString body = "<link href=\"OrvexTopicListCSS\">[OrvexTopicListOther]"
+                         "<!-- OrvexTopicListRowBegin -->row<!-- OrvexTopicListRowEnd -->";
+    mail.addPage("own.htm", "Own", body);
+    mail.addFile("latin.htm", "<meta content=\"text/html; charset=iso-8859-1\">" + body.toUtf8());
+    mail.addFile("a\"b.css", "");
+    writeFile(Installation::inUserHelp("outside.htm"), htmlPage("Outside", body));
+    open();
+
+    const QString list = "tips bookid='Mail Help' template=";
+    EXPECT_THAT(topicList(list + "own.htm stylesheet=a\"b.css other=<script>"),
+                AllOf(HasSubstr("Mail/a%22b.css\">"), HasSubstr("[&lt;script&gt;]")));
+    EXPECT_THAT(topicList(list + "own.htm stylesheet=../outside.htm"),
+                HasSubstr("/topicList.css\">"));
+    EXPECT_THAT(topicList(list + "latin.htm other=\u00e9"), HasSubstr("[\xE9]"));
+    EXPECT_THAT(topicList(list + "latin.htm other=\u03a9"), HasSubstr("[\u03a9]"));
+    EXPECT_THAT(topicList(list + "../outside.htm"), IsEmpty());
+    EXPECT_THAT(topicList(list + "missing.htm"), IsEmpty());
+    EXPECT_EQ(topicList("xylophone"), "TopicListNoResults");
+}
+
+class ScriptLinksTest : public HelpCommandsTest {
+protected:
+    static constexpr char kScript[] = R"(
+        function run() { openURL("help:anchor=new"); }
+        function helpEvent(text) { openURL("help:search=" + encodeURIComponent(text)); })";
+
+    ScriptLinksTest() { mail.addFile("go.js", kScript); }
+
+    bool hasRun() const { return !window->controller().currentQuery().isEmpty(); }
+
+    const LogCapture log;
+};
+
+TEST_F(ScriptLinksTest, AClickInABookRunsTheScript) {
+    clickLinkTo("runscript=Mail/go.js");
+    EXPECT_TRUE(window->shows(withFragment(mail.url("rules.html"), "new")));
+}
+
+TEST_F(ScriptLinksTest, TheHostsScriptIsAlsoFoundBesideAnyBooksPages) {
+    open(tellura.url());
+    dispatch("runscript=go.js string='rule'");
+    EXPECT_TRUE(window->lists({"Help Topics", "Rules"}));
+}
+
+TEST_F(ScriptLinksTest, AScriptOutsideTheBooksNeverRuns) {
+    writeFile(Installation::inUserHelp("beside.js"), kScript);
+    QFile::link(writeFile(Installation::elsewhere("far.js"), kScript), mail.path("link.js"));
+    open();
+    for (const char* path : {"beside.js", "Mail/../beside.js", "Mail/link.js"})
+        dispatch(QString("runscript=%1 string=rule").arg(path));
+    EXPECT_FALSE(hasRun());
+    EXPECT_EQ(log.lines().filter("wasn't part of a registered help book").size(), 3);
+}
+
+TEST_F(ScriptLinksTest, APageCannotRunAScriptByItself) {
+    mail.addPage("sly.html", "Sly",
+                 "<a id='a' href='help:runscript=Mail/go.js string=rule'></a>"
+                 "<script>onload = () => document.getElementById('a').click()</script>");
+    open(mail.url("sly.html"));
+    EXPECT_TRUE(waitUntil([&] { return !log.lines().filter("Dropping").isEmpty(); }));
+    EXPECT_FALSE(hasRun());
+}
+
+} // namespace
+} // namespace vandrel::test

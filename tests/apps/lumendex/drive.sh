@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Usage: drive.sh LUMENDEX
+# Works the built viewer with real keys, on the X server of DISPLAY and the books that ship.
+set -euo pipefail
+lumendex=$1
+
+HOME=$(mktemp -d)
+viewer=
+trap '[[ -z $viewer ]] || kill "$viewer"; rm -rf "$HOME"' EXIT
+export HOME XDG_RUNTIME_DIR=$HOME LANG=C.UTF-8 QT_QPA_PLATFORM=xcb
+unset XDG_CACHE_HOME XDG_CONFIG_HOME XDG_DATA_HOME VANDREL_DATA_DIR LANGUAGE LC_ALL
+((EUID != 0)) || export QTWEBENGINE_DISABLE_SANDBOX=1
+# The engine is not built with the sanitizers, and keeps its memory to the end.
+export ASAN_OPTIONS=new_delete_type_mismatch=0:detect_leaks=0
+
+start() {
+    "$lumendex" "$@" &
+    viewer=$!
+}
+
+# Waits for a window with that title, and gives it the keyboard.
+expect_window() {
+    timeout 60 xdotool search --sync --onlyvisible --name "^$1\$" windowfocus --sync ||
+        { echo "No window is titled \"$1\"." >&2; exit 1; }
+}
+
+quit() {
+    xdotool key ctrl+q
+    wait "$viewer"
+    viewer=
+}
+
+start
+expect_window "Tellura Help"
+xdotool key ctrl+l type print
+xdotool key Return
+expect_window "Search Results: print"
+xdotool key Return
+expect_window "Tellura Help"
+xdotool key ctrl+plus ctrl+shift+h
+expect_window "Help Center"
+xdotool key alt+Left
+expect_window "Tellura Help"
+quit
+test -f "$HOME/.cache/com.orvex.vandrel/TOCCache.plist"
+grep -q UserPreferredFontSizeKey "$HOME/.config/com.orvex.vandrel.plist"
+
+start "help:openbook=Writing Help Books"
+expect_window "Writing Help Books"
+xdotool key ctrl+n
+expect_window "Tellura Help"
+quit

@@ -43,8 +43,9 @@ HttpRequest ParseRequest(const std::string& head) {
 std::string WireForm(const HttpAnswer& answer) {
     std::ostringstream out;
     out << "HTTP/1.1 " << answer.status << " Status\r\nConnection: close\r\n"
-        << "Content-Type: " << answer.contentType << "\r\n"
-        << "Content-Length: " << answer.body.size() << "\r\n";
+        << "Content-Type: " << answer.contentType << "\r\n";
+    if (answer.delivery != HttpAnswer::Delivery::Endless)
+        out << "Content-Length: " << answer.body.size() << "\r\n";
     for (const auto& [name, value] : answer.headers)
         out << name << ": " << value << "\r\n";
     const bool cutOff = answer.delivery == HttpAnswer::Delivery::CutOff;
@@ -52,13 +53,14 @@ std::string WireForm(const HttpAnswer& answer) {
     return out.str();
 }
 
-void Send(int connection, std::string_view bytes) {
+bool Send(int connection, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t sent = send(connection, bytes.data(), bytes.size(), MSG_NOSIGNAL);
         if (sent <= 0)
-            return;
+            return false;
         bytes.remove_prefix(static_cast<std::size_t>(sent));
     }
+    return true;
 }
 
 } // namespace
@@ -150,6 +152,8 @@ bool LoopbackServer::Converse(int connection, std::string& received) {
         return true;
     if (answer.delivery != HttpAnswer::Delivery::HangUp)
         Send(connection, WireForm(answer));
+    while (answer.delivery == HttpAnswer::Delivery::Endless && Send(connection, answer.body)) {
+    }
     return false;
 }
 

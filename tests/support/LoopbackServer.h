@@ -24,6 +24,8 @@ struct HttpAnswer {
         Whole,
         /// Promises the whole body, sends half of it and hangs up.
         CutOff,
+        /// Names no length, and sends the body again and again until the client hangs up.
+        Endless,
         /// Sends nothing and keeps the connection open.
         Silence,
         /// Sends nothing and hangs up.

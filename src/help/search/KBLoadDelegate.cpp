@@ -50,6 +50,7 @@ QList<KnowledgeBaseArticle> articlesIn(const QVariantList& records) {
 KBLoadDelegate::KBLoadDelegate(KnowledgeBaseSearchController& searchController, const QUrl& url)
     : _searchController(searchController),
       _connection(sharedNetworkManager().get(makeRequest(url))) {
+    limitTotalTime(*_connection, kDefaultRequestTimeout);
     connect(_connection, &QNetworkReply::metaDataChanged, this,
             &KBLoadDelegate::didReceiveResponse);
     connect(_connection, &QNetworkReply::readyRead, this, &KBLoadDelegate::didReceiveData);

@@ -79,6 +79,15 @@ bool isPlaceholderHost(QString host) {
     return host.section('.', -1) == u"invalid";
 }
 
+/// A body that never ends would fill the memory or the disk.
+void limitSize(QNetworkReply& reply, qint64 limit) {
+    QObject::connect(&reply, &QNetworkReply::downloadProgress, &reply,
+                     [&reply, limit](qint64 received) {
+                         if (received > limit)
+                             reply.abort();
+                     });
+}
+
 } // namespace
 
 /// Qt gives each manager a cache of its own; this one passes everything on to the shared cache.
@@ -150,8 +159,8 @@ private:
     int _replies = 0;
 };
 
-NetworkManager::NetworkManager(QObject* parent)
-    : QNetworkAccessManager(parent), _cacheAccess(new CacheAccess) {
+NetworkManager::NetworkManager(QObject* parent, qint64 largestAnswer)
+    : QNetworkAccessManager(parent), _cacheAccess(new CacheAccess), _largestAnswer(largestAnswer) {
     setCache(_cacheAccess);
 }
 
@@ -164,6 +173,7 @@ QNetworkReply* NetworkManager::createRequest(Operation operation, const QNetwork
         QNetworkReply* reply =
             QNetworkAccessManager::createRequest(operation, request, outgoingData);
         _cacheAccess->track(*reply);
+        limitSize(*reply, _largestAnswer);
         return reply;
     }
 

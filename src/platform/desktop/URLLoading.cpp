@@ -35,12 +35,16 @@ QNetworkAccessManager& sharedNetworkManager() {
     return *manager;
 }
 
+void limitTotalTime(QNetworkReply& reply, std::chrono::milliseconds limit) {
+    QTimer::singleShot(limit, &reply, &QNetworkReply::abort);
+}
+
 std::optional<QByteArray> fetchSynchronously(const QUrl& url, std::chrono::milliseconds limit) {
     QEventLoop loop;
     NetworkManager manager;
     QNetworkReply* const reply = manager.get(makeRequest(url));
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    QTimer::singleShot(limit, reply, &QNetworkReply::abort);
+    limitTotalTime(*reply, limit);
     loop.exec(QEventLoop::ExcludeUserInputEvents);
 
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();

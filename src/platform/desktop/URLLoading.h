@@ -10,6 +10,7 @@
 #include <optional>
 
 class QNetworkAccessManager;
+class QNetworkReply;
 
 namespace vandrel {
 
@@ -32,8 +33,12 @@ QNetworkRequest makeRequest(const QUrl& url, CachePolicy policy = CachePolicy::D
 
 /// The main thread's network manager, over the shared URLCache. It belongs to the application
 /// object. A request that is not http or https, or whose host is under ".invalid", fails on the
-/// next pass of the event loop without anything being sent.
+/// next pass of the event loop without anything being sent. No answer goes on without end.
 QNetworkAccessManager& sharedNetworkManager();
+
+/// Cancels the reply unless it ends within `limit`. A request's own time-out never comes while
+/// the server sends a byte now and then.
+void limitTotalTime(QNetworkReply& reply, std::chrono::milliseconds limit);
 
 /// The body of a complete 200 answer, from the URLCache when it can give one; else nothing. It
 /// blocks for at most `limit`, needs nothing of the main thread, and is meant for worker threads.

@@ -1,5 +1,6 @@
 #include "platform/desktop/URLLoading.h"
 
+#include "platform/desktop/NetworkManager.h"
 #include "platform/desktop/URLCache.h"
 #include "support/Desktop.h"
 #include "support/LoopbackServer.h"
@@ -105,6 +106,16 @@ TEST_F(URLLoadingTest, AFetchGivesOnlyACompletePageInTime) {
         std::nullopt);
     EXPECT_EQ(fetchOnWorker(serve("/silent", {.delivery = HttpAnswer::Delivery::Silence}), 100ms),
               std::nullopt);
+}
+
+TEST_F(URLLoadingTest, AnAnswerWithoutEndIsCancelled) {
+    const QUrl url = serve(
+        "/endless", {.body = std::string(4096, 'x'), .delivery = HttpAnswer::Delivery::Endless});
+    NetworkManager manager(nullptr, 1 << 16);
+    const QNetworkReply* reply = manager.get(makeRequest(url));
+    ASSERT_TRUE(test::waitUntil([&] { return reply->isFinished(); }, 5s));
+    EXPECT_EQ(reply->error(), QNetworkReply::OperationCanceledError);
+    EXPECT_FALSE(URLCache::shared().hasResponse(url));
 }
 
 TEST_F(URLLoadingTest, LocalFilesAndPlaceholderHostsAreRefused) {

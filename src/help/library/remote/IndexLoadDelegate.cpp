@@ -1,5 +1,6 @@
 #include "help/library/remote/IndexLoadDelegate.h"
 
+#include "help/library/registry/CacheController.h"
 #include "platform/desktop/Diagnostics.h"
 #include "platform/desktop/URLLoading.h"
 
@@ -30,8 +31,9 @@ QString IndexLoadDelegate::description() const {
     return "<download of " + _localFilePath + '>';
 }
 
-void IndexLoadDelegate::start(const QNetworkRequest& request) {
+void IndexLoadDelegate::start(const QNetworkRequest& request, std::chrono::milliseconds timeLimit) {
     _download = sharedNetworkManager().get(request);
+    limitTotalTime(*_download, timeLimit);
     connect(_download, &QNetworkReply::redirected, this,
             &IndexLoadDelegate::downloadWillSendRequest);
     connect(_download, &QNetworkReply::metaDataChanged, this,
@@ -70,6 +72,7 @@ void IndexLoadDelegate::downloadDecideDestination() {
             .arg(description(), _download->header(QNetworkRequest::ContentTypeHeader).toString()));
     debugLog(QString("NSURLDownloadDelegate: %1 decideDestination suggested filename: %2")
                  .arg(description(), _download->url().fileName()));
+    CacheController::sharedCacheController()._createDirectorysInPath(_cacheFilePath);
     _copy.emplace(_folder, _cacheFilePath);
     if (!_copy->isOpen()) {
         downloadDidFailWithError(QNetworkReply::OperationCanceledError);

@@ -5,6 +5,7 @@
 #include <QNetworkReply>
 #include <QPointer>
 
+#include <chrono>
 #include <optional>
 
 namespace vandrel {
@@ -23,7 +24,8 @@ public:
     IndexLoadDelegate(const CacheFolder& folder, QString localFilePath, QString cacheFilePath);
     ~IndexLoadDelegate() override;
 
-    void start(const QNetworkRequest& request);
+    /// A download that is not over within `timeLimit` fails.
+    void start(const QNetworkRequest& request, std::chrono::milliseconds timeLimit);
     bool isRunning() const { return !_download.isNull(); }
 
     /// The download's name in the log.

@@ -17,7 +17,8 @@
 namespace vandrel {
 namespace {
 
-constexpr std::chrono::seconds kIndexTimeout(20);
+constexpr std::chrono::seconds kLongestSilence(20);
+constexpr std::chrono::minutes kLongestDownload(10);
 
 QString ifPresent(const QString& path) {
     return QFileInfo(path).isFile() ? path : QString();
@@ -31,7 +32,7 @@ QUrl networkURLOfIndex(const QString& path, const QString& root) {
 
 QNetworkRequest conditionalRequest(const QUrl& url, const QString& localPath,
                                    const QString& cachePath) {
-    QNetworkRequest request = makeRequest(url, CachePolicy::ReloadIgnoringCache, kIndexTimeout);
+    QNetworkRequest request = makeRequest(url, CachePolicy::ReloadIgnoringCache, kLongestSilence);
     const bool hasCopy = QFileInfo::exists(cachePath);
     if (const auto date = modificationDate(hasCopy ? cachePath : localPath, Links::Follow)) {
         request.setRawHeader("if-modified-since", httpDate(*date));
@@ -74,10 +75,9 @@ QStringList RemoteIndexCopies::withCachedPaths(QStringList paths) {
 }
 
 QString RemoteIndexCopies::remoteRootOf(const QString& path) {
-    const QFileInfo file(path);
     KnownRoot& known = _knownRoots[path];
-    if (known.size != file.size() || known.changed != file.metadataChangeTime())
-        known = {file.size(), file.metadataChangeTime(), HelpIndex(path).remoteRoot()};
+    if (const std::optional<FileStamp> stamp = FileStamp::of(path); stamp != known.stamp)
+        known = {stamp, HelpIndex(path).remoteRoot()};
     return known.root;
 }
 
@@ -93,7 +93,7 @@ void RemoteIndexCopies::startDownload(const QString& localPath, const QString& c
     debugLog(QString("Downloading idx file\n\tfrom: %1\n\tto: %2")
                  .arg(url.toString(QUrl::FullyEncoded), cachePath));
     download = std::make_unique<IndexLoadDelegate>(_folder, localPath, cachePath);
-    download->start(request);
+    download->start(request, kLongestDownload);
     debugLog("Download begun: " + download->description());
 }
 

@@ -2,6 +2,7 @@
 
 #include "help/library/registry/CacheController.h"
 #include "help/library/registry/Guarded.h"
+#include "platform/desktop/FileStamp.h"
 
 #include <vandrel/NotificationCenter.h>
 
@@ -36,8 +37,7 @@ public:
 
 private:
     struct KnownRoot {
-        qint64 size = -1;
-        QDateTime changed;
+        std::optional<FileStamp> stamp;
         QString root;
     };
 

@@ -2,6 +2,8 @@
 #include "platform/desktop/Reachability.h"
 #include "support/Installation.h"
 
+#include <QFile>
+
 #include <gmock/gmock.h>
 
 namespace vandrel::test {
@@ -42,6 +44,20 @@ TEST_F(NetworkStatusTest, ASystemThatCannotSayIsOffline) {
     simulateReachability(std::nullopt);
     EXPECT_FALSE(registry().isConnected());
     EXPECT_FALSE(checkInternetConnection());
+}
+
+TEST_F(NetworkStatusTest, ConnectingOpensTheConnectionApplicationOnceItIsInstalled) {
+    qputenv("VANDREL_NETWORK_APP", "org.example.Connect");
+    const LogCapture log;
+    connectToInternet();
+    EXPECT_THAT(log.lines(), testing::IsEmpty());
+
+    const QString mark = homePath() + "/connected";
+    writeFile(homePath() + "/.local/share/applications/org.example.Connect.desktop",
+              "[Desktop Entry]\nExec=touch \"" + mark.toUtf8() + "\"\n");
+    connectToInternet();
+    qunsetenv("VANDREL_NETWORK_APP");
+    EXPECT_TRUE(waitUntil([&] { return QFile::exists(mark); }));
 }
 
 } // namespace

@@ -82,16 +82,21 @@ TEST_F(RemoteIndexCopiesTest, AFailedDownloadKeepsTheEarlierCopy) {
     }
 }
 
-TEST_F(RemoteIndexCopiesTest, SilenceEndsAtTheTimeoutWithTheLocalIndexActive) {
+TEST_F(RemoteIndexCopiesTest, EitherTimeLimitEndsTheDownloadWithTheLocalIndexActive) {
     server.Serve(kPath, {.delivery = HttpAnswer::Delivery::Silence});
     const CacheFolder folder(inCache());
-    IndexLoadDelegate download(folder, index, indexCopy);
-    download.start(
-        makeRequest(QUrl(root + "Book.helpindex"), CachePolicy::ReloadIgnoringCache, 200ms));
-    ASSERT_TRUE(waitForOutcome());
-    EXPECT_FALSE(download.isRunning());
-    EXPECT_EQ(registry().activeIndices()[index]->path(), index);
-    EXPECT_THAT(cachedFiles(), IsEmpty());
+    const QUrl url(root + "Book.helpindex");
+    const std::pair<std::chrono::milliseconds, std::chrono::milliseconds> limits[] = {{200ms, 1h},
+                                                                                      {1h, 200ms}};
+    for (const auto& [silence, total] : limits) {
+        registry().setActiveIndices({});
+        IndexLoadDelegate download(folder, index, indexCopy);
+        download.start(makeRequest(url, CachePolicy::ReloadIgnoringCache, silence), total);
+        ASSERT_TRUE(waitForOutcome());
+        EXPECT_FALSE(download.isRunning());
+        EXPECT_EQ(registry().activeIndices()[index]->path(), index);
+        EXPECT_THAT(cachedFiles(), IsEmpty());
+    }
 }
 
 TEST_F(RemoteIndexCopiesTest, NothingIsAskedOfflineOrWithoutAccess) {

@@ -81,11 +81,15 @@ bool isPlaceholderHost(QString host) {
 
 /// A body that never ends would fill the memory or the disk.
 void limitSize(QNetworkReply& reply, qint64 limit) {
-    QObject::connect(&reply, &QNetworkReply::downloadProgress, &reply,
-                     [&reply, limit](qint64 received) {
-                         if (received > limit)
-                             reply.abort();
-                     });
+    const auto check = [&reply, limit](qint64 received) {
+        if (received >= limit)
+            reply.abort();
+    };
+    QObject::connect(&reply, &QNetworkReply::downloadProgress, &reply, check);
+    // Qt reports nothing while data comes faster than it is taken; a full buffer ends that.
+    reply.setReadBufferSize(limit);
+    QObject::connect(&reply, &QNetworkReply::readyRead, &reply,
+                     [&reply, check] { check(reply.bytesAvailable()); });
 }
 
 } // namespace
@@ -159,8 +163,8 @@ private:
     int _replies = 0;
 };
 
-NetworkManager::NetworkManager(QObject* parent, qint64 largestAnswer)
-    : QNetworkAccessManager(parent), _cacheAccess(new CacheAccess), _largestAnswer(largestAnswer) {
+NetworkManager::NetworkManager(QObject* parent, qint64 sizeLimit)
+    : QNetworkAccessManager(parent), _cacheAccess(new CacheAccess), _sizeLimit(sizeLimit) {
     setCache(_cacheAccess);
 }
 
@@ -173,7 +177,7 @@ QNetworkReply* NetworkManager::createRequest(Operation operation, const QNetwork
         QNetworkReply* reply =
             QNetworkAccessManager::createRequest(operation, request, outgoingData);
         _cacheAccess->track(*reply);
-        limitSize(*reply, _largestAnswer);
+        limitSize(*reply, _sizeLimit);
         return reply;
     }
 

@@ -7,8 +7,8 @@ namespace vandrel {
 /// A thread's way to the network, with the rules that URLLoading.h promises.
 class NetworkManager : public QNetworkAccessManager {
 public:
-    /// An answer that goes on past `largestAnswer` bytes is cancelled.
-    explicit NetworkManager(QObject* parent = nullptr, qint64 largestAnswer = qint64{128} << 20);
+    /// An answer that reaches `sizeLimit` bytes is cancelled.
+    explicit NetworkManager(QObject* parent = nullptr, qint64 sizeLimit = qint64{128} << 20);
 
 protected:
     QNetworkReply* createRequest(Operation operation, const QNetworkRequest& request,
@@ -17,7 +17,7 @@ protected:
 private:
     class CacheAccess;
     CacheAccess* _cacheAccess;
-    qint64 _largestAnswer;
+    qint64 _sizeLimit;
 };
 
 } // namespace vandrel

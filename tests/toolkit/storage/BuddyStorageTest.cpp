@@ -209,6 +209,16 @@ TEST_F(BuddyStorageTest, AFailedOperationLeavesOneCommitOrTheOtherAndEndsAllWrit
     }
 }
 
+TEST_F(BuddyStorageTest, AFileThatDidNotOpenCanBeInitializedInstead) {
+    folder.Write(path, "no storage");
+    EXPECT_EQ(RaisedCode([&] { Reopen(); }), "KSIV");
+    storage->Initialize();
+    const BlockID id = Write("fresh");
+    storage->Commit();
+    Reopen();
+    EXPECT_EQ(Read(id, 5), "fresh");
+}
+
 TEST_F(BuddyStorageTest, RefusesDamagedFiles) {
     Write("one");
     storage->Deallocate(Write("two"));

@@ -33,7 +33,7 @@ void BuddyStorage::RequireStorableNames() const {
 void BuddyStorage::Initialize() {
     const QXLock lock(GetMutex());
     QXRequire(blocks.MaxID() == SysBlockID, "not able to allocate sysblock id", QXAssertionFailure);
-    Indivisibly([&] {
+    StartAfresh([&] {
         GetStoreStream().Initialize();
         GetStoreStream().Open(true);
         space.Initialize();
@@ -48,7 +48,7 @@ void BuddyStorage::Open(bool writable) {
     const QXLock lock(GetMutex());
     const QXLock streamLock(GetStoreStream().GetMutex());
     QXRequire(TOC.Count() == 0, "TOC not initialized", QXAssertionFailure);
-    Indivisibly([&] {
+    StartAfresh([&] {
         GetStoreStream().Open(writable);
         ReadSystemBlock(ReadHeader(), writable);
         if (writable)
@@ -82,7 +82,6 @@ void BuddyStorage::ReadSystemBlock(BuddyBlock system, bool writable) {
         TOC.Put(name, in.ReadUInt32());
     }
 
-    space = BuddyAllocator();
     if (writable)
         space.Restore(in);
 }

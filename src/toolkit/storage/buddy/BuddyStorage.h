@@ -48,6 +48,14 @@ private:
         failed = failedBefore;
     }
 
+    /// The same for a change that builds on nothing, and so may follow one that failed.
+    template <class Change>
+    void StartAfresh(Change change) {
+        space = BuddyAllocator();
+        failed = false;
+        Indivisibly(change);
+    }
+
     BuddyBlock GetWriteAddressInternal(BlockID id, std::uint32_t size);
 
     BuddyBlock ReadHeader();

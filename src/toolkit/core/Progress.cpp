@@ -1,5 +1,6 @@
 #include "toolkit/core/Progress.h"
 
+#include <algorithm>
 #include <cmath>
 #include <ctime>
 #include <utility>
@@ -28,7 +29,8 @@ bool Progress::Report() {
         return false;
     lastPercent = percent;
     lastTime = now;
-    return callback(percent);
+    // An operation may take more steps than it reckoned with.
+    return callback(std::min(percent, 100.0f));
 }
 
 void Progress::Complete() {

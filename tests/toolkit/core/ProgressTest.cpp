@@ -30,6 +30,14 @@ TEST_F(ProgressTest, ReportsEachStepAndPassesOnTheWishToStop) {
     EXPECT_THAT(reports, ElementsAre(0, 50, 75, 100));
 }
 
+TEST_F(ProgressTest, StepsBeyondTheTotalReportAHundredAndCanStillStop) {
+    Progress progress(0, record);
+    Phase phase(1, progress);
+    progress.StepCheck();
+    EXPECT_TRUE(progress.StepCheck());
+    EXPECT_THAT(reports, ElementsAre(0, 100, 100));
+}
+
 TEST_F(ProgressTest, AnInnerPhaseIsOneStepOfTheOuter) {
     Progress progress;
     Phase outer(2, progress);

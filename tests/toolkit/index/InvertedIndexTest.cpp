@@ -75,6 +75,11 @@ TEST_F(InvertedIndexTest, AMarkBeyondTheLengthOfTheBitsDoesNotCount) {
     EXPECT_EQ(Postings(*index, "fox"), (std::vector<FreqPosting>{{2, 1}}));
 }
 
+TEST_F(InvertedIndexTest, ACounterBeyondTheBitsIsNotOpenedForWriting) {
+    PatchRoot(44, test::Words({IDLimit}));
+    EXPECT_EQ(RaisedCode([&] { ReopenIndex(); }), "KIIV");
+}
+
 TEST_F(InvertedIndexTest, ACompactionThatFailsAnywhereLosesNothing) {
     Delete("b");
     Commit();

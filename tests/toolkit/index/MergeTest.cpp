@@ -97,6 +97,8 @@ TEST_F(MergeTest, IsTakenUpAgainAfterAnInterruptionAmongTheTerms) {
 
     EXPECT_EQ(Raised([&] { Merge({sources[0]}); }),
               "KRVA: merge map count not same as number of indecies");
+    EXPECT_EQ(Raised([&] { Add("own", "fox"); }), "KRVA: a merge was interrupted");
+    EXPECT_EQ(Raised([&] { index->Compact(); }), "KRVA: a merge was interrupted");
     Merge(sources);
     EXPECT_EQ(Postings(*index, "fox"), (std::vector<FreqPosting>{{2, 1}, {4, 1}}));
     EXPECT_EQ(Vector().GetTFVector(StringDoc("a")).GetDocumentLength(), 3u);

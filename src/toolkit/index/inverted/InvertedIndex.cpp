@@ -69,6 +69,10 @@ void InvertedIndex::Open() {
     TermIndex::Open();
     QXInputBlock in(GetStorage(), deletedDocsBlock);
     deletedDocs.Restore(in);
+
+    // Every flush stores a bit for each id. A change would size the bits by a false counter.
+    QXRequire(!GetStorage().IsWritable() || GetMaxDocID() <= std::max(deletedDocs.GetLength(), 1u),
+              "next id out of range", IndexInvalid);
 }
 
 void InvertedIndex::StoreDeletedDocs() {

@@ -80,6 +80,9 @@ private:
     std::unique_ptr<TermInfo> ExpungePostings(std::unique_ptr<TermInfo> record);
     /// Stores the expunged record, or removes it and adds its id to `unusedIDs`.
     void ExpungeTerm(std::unique_ptr<TermInfo> record, UInt32Set& unusedIDs);
+    /// Expunges the next `most` of `records`, or all that are left, and returns their number.
+    std::uint32_t ExpungeTerms(QXOrderedStorableIterator& records, std::uint32_t most,
+                               Progress& progress);
     void ExpungeTermIds(UInt32Set& unusedIDs);
     void ExpungeTermId(TermID termID);
     void FlushAndCommit();

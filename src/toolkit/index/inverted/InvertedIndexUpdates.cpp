@@ -80,6 +80,23 @@ void InvertedIndex::ExpungeTerm(std::unique_ptr<TermInfo> record, UInt32Set& unu
     }
 }
 
+std::uint32_t InvertedIndex::ExpungeTerms(QXOrderedStorableIterator& records, std::uint32_t most,
+                                          Progress& progress) {
+    std::uint32_t count = 0;
+    AsOneChange([&] {
+        UInt32Set unusedIDs;
+        for (; count < most; ++count) {
+            auto record = records.NextAs<TermInfo>();
+            if (!record)
+                break;
+            ExpungeTerm(std::move(record), unusedIDs);
+            progress.StepCheck();
+        }
+        ExpungeTermIds(unusedIDs);
+    });
+    return count;
+}
+
 void InvertedIndex::ExpungeTermIds(UInt32Set& unusedIDs) {
     Progress progress = MakeFlushProgress();
     const Phase phase(unusedIDs.Count(), progress);
@@ -98,6 +115,7 @@ void InvertedIndex::ExpungeTermId(TermID termID) {
 void InvertedIndex::Compact() {
     const QXLock lock(GetMutex());
     RequireChangeable();
+    RequireNoMerge();
     if (deletedDocs.Count() == 0) {
         FlushAndCommit();
         return;
@@ -109,23 +127,11 @@ void InvertedIndex::Compact() {
     Progress progress = MakeFlushProgress();
     const Phase phase(GetTermCount(), progress);
     const auto records = GetTermInfoIterator();
-    auto record = records->NextAs<TermInfo>();
 
     // Freed blocks can be used again only after a commit, so the work goes in tenths.
     const std::uint32_t batchSize = GetTermCount() / 10 + 1;
-    while (record) {
-        AsOneChange([&] {
-            UInt32Set unusedIDs;
-            for (std::uint32_t i = 0; record && i < batchSize; ++i) {
-                ExpungeTerm(std::move(record), unusedIDs);
-                progress.StepCheck();
-                record = records->NextAs<TermInfo>();
-            }
-            ExpungeTermIds(unusedIDs);
-        });
-        if (record)
-            FlushAndCommit();
-    }
+    while (ExpungeTerms(*records, batchSize, progress) == batchSize)
+        FlushAndCommit();
 
     deletedDocs.ClearAll();
     TermIndex::FinishingUpdate();

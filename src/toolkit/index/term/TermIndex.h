@@ -104,7 +104,7 @@ public:
     /// Raises, with nothing changed, IndexDocAlreadyIndexed when a document would be here twice,
     /// and QXAssertionFailure for a source that is this index, has pending updates, or does not
     /// keep what this index keeps. A merge that was interrupted among its terms is taken up again
-    /// by a call with the same indexes.
+    /// by a call with the same indexes; until then, adding and compacting raise QXAssertionFailure.
     void Merge(std::span<QXIndex* const> indices) override;
 
     void Flush() override;
@@ -203,6 +203,8 @@ protected:
     }
     /// RequireWritable(), and that no change has failed halfway.
     void RequireChangeable() const;
+    /// For whatever moves the next document id, from which an interrupted merge has counted.
+    void RequireNoMerge() const;
 
 private:
     /// A set with its header block. A rename set that has been used up has neither.

@@ -40,6 +40,10 @@ void TermIndex::RequireChangeable() const {
     QXRequire(unfinishedChanges == 0, "an earlier change failed halfway", QXAssertionFailure);
 }
 
+void TermIndex::RequireNoMerge() const {
+    QXRequire(renameSets.empty(), "a merge was interrupted", QXAssertionFailure);
+}
+
 void TermIndex::AddDoc(std::unique_ptr<QXDoc> doc) {
     AddDocWithID(std::move(doc));
 }
@@ -48,6 +52,7 @@ DocID TermIndex::AddDocWithID(std::unique_ptr<QXDoc> doc) {
     {
         const QXLock lock(GetMutex());
         RequireChangeable();
+        RequireNoMerge();
         MaybeFlushUpdates();
     }
 

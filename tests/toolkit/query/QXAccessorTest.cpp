@@ -54,6 +54,18 @@ TEST_F(QXAccessorTest, UpdatesABlockOfAnEarlierState) {
     EXPECT_EQ(Read(Block(), stored.size()), stored);
 }
 
+TEST_F(QXAccessorTest, ABlockUpdatedAfterACompactionFitsTheLowerCounter) {
+    Delete("b");
+    index->Compact();
+
+    InvertedAccessor updated(indexes);
+    updated.Update();
+    updated.Store();
+    const std::string stored = BlockBytes(index->UpdateTime(), "\3", 8, 2);
+    EXPECT_EQ(Read(Block(), stored.size()), stored);
+    EXPECT_THAT(NamesOf(Accessor().RankedSearch("cat", {}, 9, 0)), ElementsAre("a"));
+}
+
 TEST_F(QXAccessorTest, RefusesABlockThatDoesNotFit) {
     const std::uint32_t time = index->UpdateTime();
     const struct {

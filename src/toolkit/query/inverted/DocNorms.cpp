@@ -12,8 +12,10 @@ std::uint8_t DocNorms::NormOfLength(std::uint32_t length) {
 
 std::uint32_t DocNorms::Extend(const TermIndex& index, Progress& progress) {
     const DocID counter = index.GetMaxDocID();
-    if (counter <= MaxDocID())
+    if (counter <= MaxDocID()) {
+        SetLimit(counter);
         return 0;
+    }
 
     std::uint32_t sum = 0;
     const auto records = index.GetDocInfoIterator();

@@ -16,8 +16,8 @@ public:
     /// The first id that is not covered.
     DocID MaxDocID() const { return Limit(); }
 
-    /// Goes on to cover all ids of `index`, with a step of `progress` for each of its documents.
-    /// Returns the sum of the norms that it added.
+    /// Goes on to cover all ids of `index`, and none that a compaction has given up, with a step of
+    /// `progress` for each of its documents. Returns the sum of the norms that it added.
     std::uint32_t Extend(const TermIndex& index, Progress& progress);
 };
 

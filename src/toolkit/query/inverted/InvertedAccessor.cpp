@@ -82,7 +82,7 @@ void InvertedAccessor::ExtendingInits() {
         const DocID storedMaxDocID = norms.MaxDocID();
         normSum += norms.Extend(*invertedIndices[i], unreported);
         // Every new id counts, whether or not its document is still there.
-        documentCount += norms.MaxDocID() - storedMaxDocID;
+        documentCount += std::max(norms.MaxDocID(), storedMaxDocID) - storedMaxDocID;
     }
     ComputeAverageNorm();
 }

@@ -6,7 +6,7 @@ void TWVectorAdder::Add(TWVector vector) {
     if (vector.GetDocumentLength() == 0)
         return;
     largestCount = std::max(largestCount, vector.GetDocumentLength());
-    streams.Put({.vector = std::move(vector), .number = streams.Count()});
+    Queue({std::move(vector)});
 }
 
 TWVector TWVectorAdder::Sum() {
@@ -26,9 +26,15 @@ TWVector TWVectorAdder::Sum() {
     return sum;
 }
 
+void TWVectorAdder::Queue(TWCStream stream) {
+    decltype(streams)::Finger finger;
+    streams.SetFinger(stream, finger);
+    streams.Insert(std::move(stream), finger);
+}
+
 void TWVectorAdder::Requeue(TWCStream stream) {
     if (++stream.position < stream.vector.GetDocumentLength())
-        streams.Put(std::move(stream));
+        Queue(std::move(stream));
 }
 
 } // namespace vandrel

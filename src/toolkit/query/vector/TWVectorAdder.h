@@ -8,14 +8,12 @@ namespace vandrel {
 /// A vector, and how far it has been read.
 struct TWCStream {
     TWVector vector;
-    std::uint32_t number = 0; ///< Tells apart the streams that stand at one term.
     std::uint32_t position = 0;
 
     const TWComponent& Current() const { return vector.GetComponents()[position]; }
 
     bool operator<(const TWCStream& other) const {
-        return std::pair(Current().termID, number) <
-               std::pair(other.Current().termID, other.number);
+        return Current().termID < other.Current().termID;
     }
 };
 
@@ -30,6 +28,9 @@ public:
     const TWCStream* First() const { return streams.First() ? &streams.First()->data : nullptr; }
 
 private:
+    /// Of the streams at one term, the one queued last comes first, which fixes the order in which
+    /// their weights are added.
+    void Queue(TWCStream stream);
     /// Queues `stream` again at its next component, if it has one.
     void Requeue(TWCStream stream);
 

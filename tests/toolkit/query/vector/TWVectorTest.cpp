@@ -99,5 +99,13 @@ TEST(TWVectorAdder, AddsEveryVectorOnce) {
     EXPECT_THAT(adder.Sum(), Is({}));
 }
 
+TEST(TWVectorAdder, AddsTheWeightsOfTheLastVectorFirst) {
+    // Added to either of the large weights, the small one would be lost.
+    TWVectorAdder adder;
+    for (const float weight : {1.0f, 1e10f, -1e10f})
+        adder.Add(Of({{1, weight}}));
+    EXPECT_THAT(adder.Sum(), Is({{1, 1}}));
+}
+
 } // namespace
 } // namespace vandrel::test

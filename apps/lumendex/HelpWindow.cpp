@@ -42,6 +42,7 @@ HelpWindow::HelpWindow(Application& application) {
 
     QToolBar* toolbar = addToolBar(tr("Toolbar"));
     toolbar->setMovable(false);
+    toolbar->setContentsMargins(2, 1, 4, 1);
     toolbar->setContextMenuPolicy(Qt::PreventContextMenu);
     toolbar->toggleViewAction()->setVisible(false);
     _helpView.toolbarController().addDefaultItemsTo(*toolbar);

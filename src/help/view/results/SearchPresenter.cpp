@@ -8,6 +8,7 @@
 #include <vandrel/LocalizedStringAccessor.h>
 
 #include "help/library/registry/CacheController.h"
+#include "help/library/util/HelpFolders.h"
 #include "help/search/HighLevelSearchController.h"
 #include "help/view/Notifications.h"
 #include "help/view/controller/ControllerParts.h"
@@ -81,8 +82,12 @@ void SearchPresenter::doSearch(const QString& query) {
 }
 
 QStringList SearchPresenter::booksInScope() const {
-    return _scope == SearchScope::AllBooks ? QStringList()
-                                           : QStringList{_controller->state.currentBookTitle};
+    // On the Help Center the scope menu offers to search that, and it stands for all books.
+    const ControllerState& state = _controller->state;
+    if (_scope == SearchScope::AllBooks || state.currentBookTitle.isEmpty() ||
+        state.currentURL == GetURLToHelpCenter())
+        return {};
+    return {state.currentBookTitle};
 }
 
 void SearchPresenter::searchAnew(const QString& query) {
@@ -92,7 +97,7 @@ void SearchPresenter::searchAnew(const QString& query) {
     const auto stopWhenRefused = qScopeGuard([this] { setProgressShown(_resultsAreDue); });
 
     SearchDispatcher& searches = _controller->searches;
-    if (_scope == SearchScope::AllBooks) {
+    if (booksInScope().isEmpty()) {
         searches.setCurrentScope(localized("All Books"));
         searches.doSearchInMainTOC(query, false);
     } else {
@@ -196,12 +201,11 @@ void SearchPresenter::displayHTMLSearchResult() {
 void SearchPresenter::updateToNewURL() {
     // A page that was there already has not been loaded again, and so has not titled the window.
     _controller->state.setCurrentWindowTitle(_controller->state.currentHTMLTitle);
-    if (shownResults()) {
+    _view.toolbarController().updateCurrentBookItem();
+    if (shownResults())
         swapSearchResultsTableViewOut();
-    } else {
-        _view.toolbarController().updateCurrentBookItem();
+    else
         postStateChanged();
-    }
 }
 
 void SearchPresenter::swapSearchResultsTableViewOut() {

@@ -41,6 +41,7 @@ public:
     SearchResultsTableViewController* shownResults() const;
 
 private:
+    /// Empty for all books.
     QStringList booksInScope() const;
     void searchAnew(const QString& query);
     void setProgressShown(bool shown) const;

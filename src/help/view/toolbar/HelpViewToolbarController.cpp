@@ -17,6 +17,8 @@
 namespace vandrel {
 namespace {
 
+constexpr QSize kGlyphSize(20, 20);
+
 // The least that each control takes; a large font or a roomy style makes it grow.
 constexpr QSize kNavButtonsSize(53, 25);
 constexpr QSize kHomeButtonSize(50, 25);
@@ -140,6 +142,7 @@ void HelpViewToolbarController::setupSegmentedButtons() {
     segments->setSpacing(0);
     const auto addSegment = [&](Glyph glyph, const QString& name) {
         auto* button = new GlyphButton(glyph, name);
+        button->setIconSize(kGlyphSize);
         button->setEnabled(false);
         connect(button, &QToolButton::clicked, this,
                 [this, segment = segments->count()] { _helpView.navButtonPressed(segment); });
@@ -151,6 +154,7 @@ void HelpViewToolbarController::setupSegmentedButtons() {
     addItem(kNavButtonsItem, controls.navButtons);
 
     controls.homeButton = new GlyphButton(Glyph::Home, localized("Home"));
+    controls.homeButton->setIconSize(kGlyphSize);
     controls.homeButton->setMinimumSize(kHomeButtonSize);
     controls.homeButton->setShowsMenuIndicator(true);
     connect(controls.homeButton, &QToolButton::clicked, &_helpView, &HelpView::goHome);

@@ -2,7 +2,6 @@
 
 #include <QKeyEvent>
 #include <QStyleOptionToolButton>
-#include <QStylePainter>
 
 namespace vandrel {
 
@@ -19,15 +18,15 @@ void GlyphButton::setShowsMenuIndicator(bool shows) {
     update();
 }
 
-void GlyphButton::paintEvent(QPaintEvent*) {
-    QStyleOptionToolButton option;
-    initStyleOption(&option);
+void GlyphButton::initStyleOption(QStyleOptionToolButton* option) const {
+    QToolButton::initStyleOption(option);
+    // A toolbar would impose its own size on the buttons that are its direct children.
+    option->iconSize = iconSize();
     if (!_showsMenuIndicator)
-        option.features.setFlag(QStyleOptionToolButton::HasMenu, false);
+        option->features.setFlag(QStyleOptionToolButton::HasMenu, false);
     // Styles draw no frame on a flat button that merely has the keyboard.
     if (hasFocus())
-        option.state |= QStyle::State_MouseOver | QStyle::State_Raised;
-    QStylePainter(this).drawComplexControl(QStyle::CC_ToolButton, option);
+        option->state |= QStyle::State_MouseOver | QStyle::State_Raised;
 }
 
 void GlyphButton::contextMenuEvent(QContextMenuEvent* event) {

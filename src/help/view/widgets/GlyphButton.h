@@ -19,7 +19,7 @@ public:
     void setShowsMenuIndicator(bool shows);
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
+    void initStyleOption(QStyleOptionToolButton* option) const override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 

@@ -4,7 +4,7 @@
 #include <QMenu>
 #include <QPushButton>
 
-#include "help/search/HighLevelSearchController.h"
+#include "help/library/util/HelpFolders.h"
 #include "help/view/Notifications.h"
 #include "help/view/results/SearchResultsModel.h"
 #include "help/view/results/SearchResultsTableViewController.h"
@@ -92,6 +92,19 @@ TEST_F(SearchingTest, TheSameTextInAnotherScopeOrBookIsANewSearch) {
     ASSERT_TRUE(window->shows(tellura.url()));
     window->search("printer");
     EXPECT_TRUE(window->lists({"Help Topics", "Setting Up"}));
+}
+
+TEST_F(SearchingTest, WhereNoBookIsBeingReadAllAreSearched) {
+    open(QUrl::fromLocalFile(writeFile(Installation::elsewhere("loose.html"), htmlPage("Loose"))));
+    window->search("mouse");
+    ASSERT_TRUE(window->lists({"Help Topics", "Setting Up"}));
+    window->press(Qt::Key_Return);
+    ASSERT_TRUE(window->shows(tellura.url("setup.html")));
+
+    window->controller().goHome();
+    ASSERT_TRUE(window->shows(GetURLToHelpCenter()));
+    window->search("rule");
+    EXPECT_TRUE(window->lists({"Help Topics", "Rules"}));
 }
 
 TEST_F(SearchingTest, TheScopeMenuNamesTheBookBeingRead) {

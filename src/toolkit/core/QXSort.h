@@ -11,8 +11,8 @@
 namespace vandrel {
 
 /// Sorts an array in place, ascending by `compare`, which answers as qsort's does: below, at or
-/// above zero (a number, or the result of <=>). Equal elements keep their order, and each element
-/// moves once. When memory runs out the array is unchanged.
+/// above zero. Equal elements keep their order, and each element moves once. When memory runs out
+/// the array is unchanged.
 template <class Array, class Compare>
 void QXSort(Array&& elements, Compare compare) {
     if (std::size(elements) < 2)
@@ -22,7 +22,7 @@ void QXSort(Array&& elements, Compare compare) {
     QXVector<std::uint32_t> source(std::size(elements));
     std::iota(source.begin(), source.end(), 0);
     std::sort(source.begin(), source.end(), [&](std::uint32_t a, std::uint32_t b) {
-        const auto order = compare(std::as_const(elements[a]), std::as_const(elements[b]));
+        const int order = compare(std::as_const(elements[a]), std::as_const(elements[b]));
         return order < 0 || (order == 0 && a < b);
     });
 

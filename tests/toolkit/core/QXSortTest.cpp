@@ -18,7 +18,9 @@ TEST(QXSortTest, SortsAndKeepsEqualElementsInOrder) {
         auto expected = items;
         std::ranges::stable_sort(expected, {}, &Item::first);
 
-        QXSort(items, [](const Item& a, const Item& b) { return a.first <=> b.first; });
+        QXSort(items, [](const Item& a, const Item& b) {
+            return (a.first > b.first) - (a.first < b.first);
+        });
         EXPECT_EQ(items, expected);
     }
 }

@@ -17,8 +17,8 @@ struct RQEScorePower {
     const RQEntry* entry;
 };
 
-auto RQEScorePowerOrder(const RQEScorePower& a, const RQEScorePower& b) {
-    return b.power <=> a.power;
+int RQEScorePowerOrder(const RQEScorePower& a, const RQEScorePower& b) {
+    return (a.power < b.power) - (a.power > b.power);
 }
 
 /// The most that the term adds to the score of any document.

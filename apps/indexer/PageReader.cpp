@@ -25,6 +25,14 @@ bool isTemplateName(const fs::path& path) {
            QLatin1StringView(path.filename().c_str()) == TOPIC_LIST_TEMPLATE_FILE;
 }
 
+/// Whether it is a link to a page that is indexed under its own name.
+bool isSecondName(const fs::directory_entry& entry, const fs::path& root) {
+    if (!entry.is_symlink() || !entry.is_regular_file())
+        return false;
+    const fs::path target = fs::relative(entry, root);
+    return *target.begin() != ".." && isPageName(target);
+}
+
 void collectPages(const fs::path& root, const fs::path& subfolder, const Warn& warn,
                   std::vector<std::string>& pages) {
     for (const fs::directory_entry& entry : fs::directory_iterator(root / subfolder)) {
@@ -32,7 +40,7 @@ void collectPages(const fs::path& root, const fs::path& subfolder, const Warn& w
         try {
             if (!entry.is_symlink() && entry.is_directory())
                 collectPages(root, path, warn, pages);
-            else if (isPageName(path) && !isTemplateName(path))
+            else if (isPageName(path) && !isTemplateName(path) && !isSecondName(entry, root))
                 pages.push_back(path);
         } catch (const fs::filesystem_error& error) {
             warn(path, error.code().message());

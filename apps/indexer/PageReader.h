@@ -13,8 +13,9 @@ namespace vandrel::indexer {
 /// Names a page or folder that is left out, and says why.
 using Warn = std::function<void(const std::string& path, const std::string& reason)>;
 
-/// The paths of the HTML pages below `folder`, from there and in byte order. Templates are left
-/// out, and links to folders are not followed. Throws when `folder` itself cannot be listed.
+/// The paths of the HTML pages below `folder`, from there and in byte order. Templates and links
+/// to other such pages are left out, and links to folders are not followed. Throws when `folder`
+/// itself cannot be listed.
 std::vector<std::string> findPages(const std::filesystem::path& folder, const Warn& warn);
 
 /// Hands pages out in order, while other threads read and parse the next few.

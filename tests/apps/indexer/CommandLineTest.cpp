@@ -60,6 +60,7 @@ TEST_P(Indexer, IndexesEveryPageBelowTheFolder) {
     for (const char* noPage : {"Book/style.css", "Book/toctmpl.html", "Book/topicListTmpl.htm"})
         folder.Write(noPage, "walrus");
     fs::create_directory_symlink("..", folder / "Book/sub/loop");
+    fs::create_symlink("sub/B.HTM", folder / "Book/index.html");
 
     ASSERT_EQ(run(), 0);
     EXPECT_THAT(out.str(), MatchesRegex(".*Book.*: 3 pages, 2 anchors, [0-9.]+ kB\n"));

@@ -55,6 +55,20 @@ TEST_F(HelpindexSearch, AnIgnoredPageStillSetsTheScale) {
     EXPECT_EQ(rest[0].relevance(), all[1].relevance());
 }
 
+TEST_F(HelpindexSearch, ASmallBookAboutAWordBeatsALargeOneThatMentionsIt) {
+    const FixtureBook small = makeBook("Small");
+    small.addPage("about.html", "Printing", "Printing is easy.");
+    const FixtureBook large = makeBook("Large");
+    large.addPage("aside.html", "Logs", "No printing.");
+    for (int page = 0; page < 30; ++page)
+        large.addPage(QString("%1.html").arg(page), "Other", "Something else.");
+
+    const SearchResults hits =
+        search("printing", {index(small, Format::Helpindex), index(large, Format::Helpindex)});
+    ASSERT_THAT(fileNames(hits), ElementsAre("about.html", "aside.html"));
+    EXPECT_GT(hits[0].relevance(), hits[1].relevance());
+}
+
 TEST_F(HelpindexSearch, DropsPagesWithoutPropertiesOrOutsideTheBookAndItsMirror) {
     const FixtureBook book(Installation::inUserHelp("Mail.help"), "Mail");
     const QByteArray bytes = helpindexOf({{"sub/../own.html", "T", {}},

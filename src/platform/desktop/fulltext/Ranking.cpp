@@ -83,10 +83,24 @@ private:
         query->meanLength = std::max(static_cast<double>(wordCount) / pages, 1.0);
         query->phraseWeights = weightsOfPhrases(_expression);
         query->phraseWeights.resize(static_cast<std::size_t>(_api.xPhraseCount(_context)), 1);
-        int phrase = 0;
-        for (double& weight : query->phraseWeights)
-            weight *= std::log((pages + 1) / (std::min(pagesHolding(phrase++), pages) + 0.5));
+        weighByRarity(query->phraseWeights, pages);
         return query;
+    }
+
+    /// Rarity only divides the query among its words. Taken as it is, it would put all of a small
+    /// book behind all of a large one, and the book about a word behind those that mention it.
+    void weighByRarity(std::vector<double>& weights, double pages) const {
+        double ofWholeWords = 0;
+        double ofAll = 0;
+        int phrase = 0;
+        for (double& weight : weights) {
+            const bool isWholeWord = weight > kPrefixWeight;
+            weight *= std::log((pages + 1) / (std::min(pagesHolding(phrase++), pages) + 0.5));
+            ofWholeWords += isWholeWord ? weight : 0;
+            ofAll += weight;
+        }
+        for (double& weight : weights)
+            weight /= ofWholeWords > 0 ? ofWholeWords : ofAll;
     }
 
     double pagesHolding(int phrase) const {

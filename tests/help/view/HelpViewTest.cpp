@@ -72,6 +72,11 @@ TEST_F(HelpViewTest, HomeOpensTheBookInScopeElseTheOneBeingRead) {
     window->controller().setCurrentScope("Tellura Help");
     window->view().handleNavigationPress(HelpView::HomeTag);
     ASSERT_TRUE(window->shows(tellura.url()));
+
+    window->view().handleURL(mail.url("rules.html"));
+    ASSERT_TRUE(window->shows(mail.url("rules.html")));
+    window->view().goHome();
+    EXPECT_TRUE(window->shows(mail.url()));
 }
 
 TEST_F(HelpViewTest, ButtonsKeysAndMenusMoveThroughTheHistory) {

@@ -12,6 +12,9 @@
 
 namespace vandrel {
 
+/// A book gives this anchor to the page for a search that found nothing.
+inline constexpr char kNoResultsAnchor[] = "lumdx001";
+
 /// What the parts of one view controller share: where the window is, and the load under way.
 /// A null string, an empty URL and an invalid date stand for "none".
 struct ControllerState {
@@ -49,6 +52,9 @@ struct ControllerState {
 
     bool sheetIsVisible = false;
     bool userDeniedInternetConnection = false;
+
+    /// That page is only an answer: whichever book has it, the user stays in the one searched.
+    bool isOnNoResultsPage() const { return currentURL.fragment() == kNoResultsAnchor; }
 
     /// Gives the window a title. An empty one changes nothing.
     void setCurrentWindowTitle(const QString& title) {

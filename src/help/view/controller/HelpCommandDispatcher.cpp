@@ -9,7 +9,6 @@
 #include "help/library/util/HelpFolders.h"
 #include "help/library/util/LumendexNSStringFileUtilities.h"
 #include "help/library/util/LumendexStringUtilities.h"
-#include "help/search/HighLevelSearchController.h"
 #include "help/view/controller/RegisteredBooks.h"
 #include "help/view/controller/SearchDispatcher.h"
 #include "help/view/controller/TopicListWriter.h"
@@ -91,8 +90,7 @@ void HelpCommandDispatcher::search(const QString& query, const QString& book) {
 }
 
 void HelpCommandDispatcher::searchAll(const QString& query) {
-    const HighLevelSearchController* last = _searches.highLevelSearchController();
-    search(query == "0" && last ? last->query() : query, {});
+    search(query == "0" ? QString(_searches.currentQuery()) : query, {});
 }
 
 void HelpCommandDispatcher::lookupAnchor(const QString& anchor, const QString& book) {

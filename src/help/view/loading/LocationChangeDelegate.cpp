@@ -35,12 +35,15 @@ void LocationChangeDelegate::didFinishPage(const WebDataSource& page) {
     QString title = page.pageTitle();
     const auto book = CacheController::sharedCacheController().getHelpBookContainingFileAtPath(
         stringByResolvingAliasesAndSymlinks(_state.localURLForURLBeingLoaded.path()));
-    if (book && !book->title().isEmpty())
-        title = _state.currentBookTitle = book->title();
+    if (book && !book->title().isEmpty()) {
+        title = book->title();
+        if (!_state.isOnNoResultsPage())
+            _state.currentBookTitle = title;
+    }
     _state.currentHTMLTitle = title;
     _state.setCurrentWindowTitle(title);
 
-    if (!title.isNull() && _state.currentURL.fragment() != "lumdx001") {
+    if (!title.isNull() && !_state.isOnNoResultsPage()) {
         NotificationCenter::shared().post(HelpViewWantsItemSelectedNotification, _state.window,
                                           {{HelpViewTitleKey, title}});
     }

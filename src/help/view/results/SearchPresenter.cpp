@@ -20,12 +20,6 @@
 #include "platform/web/WebView.h"
 
 namespace vandrel {
-namespace {
-
-/// Books give this anchor to their page for a search that found nothing.
-constexpr char kNoResultsAnchor[] = "lumdx001";
-
-} // namespace
 
 SearchPresenter::SearchPresenter(HelpView& view, QStackedLayout& stack)
     : _view(view), _stack(stack) {}
@@ -83,11 +77,10 @@ void SearchPresenter::doSearch(const QString& query) {
 
 QStringList SearchPresenter::booksInScope() const {
     // On the Help Center the scope menu offers to search that, and it stands for all books.
-    const ControllerState& state = _controller->state;
-    if (_scope == SearchScope::AllBooks || state.currentBookTitle.isEmpty() ||
-        state.currentURL == GetURLToHelpCenter())
+    const QString& book = _controller->state.currentBookTitle;
+    if (_scope == SearchScope::AllBooks || _isAtHelpCenter || book.isEmpty())
         return {};
-    return {state.currentBookTitle};
+    return {book};
 }
 
 void SearchPresenter::searchAnew(const QString& query) {
@@ -201,11 +194,22 @@ void SearchPresenter::displayHTMLSearchResult() {
 void SearchPresenter::updateToNewURL() {
     // A page that was there already has not been loaded again, and so has not titled the window.
     _controller->state.setCurrentWindowTitle(_controller->state.currentHTMLTitle);
-    _view.toolbarController().updateCurrentBookItem();
+    if (!_controller->state.isOnNoResultsPage())
+        letScopeFollowPage();
     if (shownResults())
         swapSearchResultsTableViewOut();
     else
         postStateChanged();
+}
+
+void SearchPresenter::letScopeFollowPage() {
+    const ControllerState& state = _controller->state;
+    _isAtHelpCenter = state.currentURL == GetURLToHelpCenter();
+    _view.toolbarController().updateCurrentBookItem();
+    // Home leads to the book in scope, which must not stay one that the user has left.
+    SearchDispatcher& searches = _controller->searches;
+    if (CacheController::sharedCacheController().getHelpBookWithTitle(searches.currentScope()))
+        searches.setCurrentScope(state.currentBookTitle);
 }
 
 void SearchPresenter::swapSearchResultsTableViewOut() {

@@ -57,6 +57,7 @@ private:
 
     void updateToNewURL();
     void swapSearchResultsTableViewOut();
+    void letScopeFollowPage();
     void show(QWidget& child, QWidget& focus);
     void postStateChanged() const;
 
@@ -69,6 +70,7 @@ private:
     std::unique_ptr<SearchResultsTableViewController> _resultsTableView;
     QString _searchText;
     SearchScope _scope = SearchScope::CurrentBook;
+    bool _isAtHelpCenter = false;
     bool _lastSearchSucceeded = true;
     bool _resultsAreDue = false;
     bool _articlesCameEarly = false;

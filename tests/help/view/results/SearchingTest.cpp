@@ -164,6 +164,19 @@ TEST_F(SearchingTest, FindingNothingShowsTheBooksPageForThat) {
     EXPECT_TRUE(window->shows(noResultsPage()));
 }
 
+TEST_F(SearchingTest, AfterFindingNothingTheSearchCanBeWidenedOrTriedAgain) {
+    open();
+    window->search("mouse");
+    ASSERT_TRUE(window->shows(noResultsPage()));
+    window->search("printer");
+    ASSERT_TRUE(window->lists(kMailHits));
+
+    window->search("mouse");
+    ASSERT_TRUE(waitUntil([&] { return !window->results(); }));
+    window->view().handleURL(QUrl("help:searchall=0"));
+    EXPECT_TRUE(window->lists({"Help Topics", "Setting Up"}));
+}
+
 TEST_F(SearchingTest, WithoutAPageForNoResultsThePageStays) {
     QFile::remove(tellura.path("none.html"));
     index(tellura);

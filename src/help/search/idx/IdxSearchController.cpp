@@ -17,7 +17,7 @@ namespace vandrel {
 namespace {
 
 constexpr qsizetype kMostOpenFiles = 256;
-constexpr qsizetype kMostOpenBytes = qsizetype{1} << 30;
+constexpr qsizetype kMostOpenBytes = qsizetype{256} << 20;
 /// Enough to go back and forth between all books and a few single ones.
 constexpr std::size_t kMostRecentSets = 4;
 

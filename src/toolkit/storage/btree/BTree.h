@@ -18,6 +18,7 @@ public:
 
     void Flush() override;
     void Purge() override;
+    void EnlargeCache(std::uint32_t extraPages) override;
     void Destroy() override;
 
     bool Put(std::unique_ptr<QXOrderedStorable> record) override;

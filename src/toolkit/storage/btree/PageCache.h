@@ -33,6 +33,8 @@ public:
     void WriteDirtyPages();
     void Purge();
 
+    void Enlarge(std::uint32_t extraPages) { maxCount += extraPages; }
+
 private:
     struct PageCacheEntry {
         std::unique_ptr<Page> page;
@@ -51,7 +53,7 @@ private:
     const PageStore* store;
     bool holdsLeaves;
     std::uint32_t maxCount; ///< The cache's size, plus one for each lock.
-    Entries entries;        ///< A handful, the least recently used first.
+    Entries entries;        ///< The least recently used first.
 };
 
 } // namespace vandrel

@@ -12,7 +12,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::size_t kPagesReadAhead = 12;
+constexpr std::size_t kThreads = 4;
+/// Starting a thread costs about as much as reading a page.
+constexpr std::size_t kPagesPerThread = 24;
 
 bool isPageName(const fs::path& path) {
     const QByteArray extension = QByteArray(path.extension().c_str()).toLower();
@@ -81,8 +83,20 @@ Page PageReader::next() {
 }
 
 void PageReader::readAhead() {
-    while (_underWay.size() < kPagesReadAhead && _started < _paths.size())
-        _underWay.push_back(std::async(std::launch::async, readPage, _folder, _paths[_started++]));
+    while (_underWay.size() <= (kThreads - 1) * kPagesPerThread && _started < _paths.size()) {
+        std::vector<std::packaged_task<Page()>> batch;
+        while (batch.size() < kPagesPerThread && _started < _paths.size()) {
+            batch.emplace_back(
+                [this, number = _started++] { return readPage(_folder, _paths[number]); });
+            _underWay.push_back(batch.back().get_future());
+        }
+        _threads.emplace_back([tasks = std::move(batch)]() mutable {
+            for (std::packaged_task<Page()>& task : tasks)
+                task();
+        });
+        if (_threads.size() > kThreads)
+            _threads.pop_front();
+    }
 }
 
 } // namespace vandrel::indexer

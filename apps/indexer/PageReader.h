@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <future>
+#include <thread>
 #include <vector>
 
 namespace vandrel::indexer {
@@ -22,6 +23,8 @@ std::vector<std::string> findPages(const std::filesystem::path& folder, const Wa
 class PageReader {
 public:
     PageReader(std::filesystem::path folder, std::vector<std::string> paths);
+    PageReader(const PageReader&) = delete;
+    PageReader& operator=(const PageReader&) = delete;
 
     /// The page of the next path, of which there must be one. Throws PageError when that page
     /// cannot be read; the call after goes on with the one that follows.
@@ -34,6 +37,7 @@ private:
     std::vector<std::string> _paths;
     std::size_t _started = 0;
     std::deque<std::future<Page>> _underWay;
+    std::deque<std::jthread> _threads;
 };
 
 } // namespace vandrel::indexer

@@ -75,6 +75,19 @@ TEST_P(Indexer, IndexesEveryPageBelowTheFolder) {
     EXPECT_THAT(names(lookupAnchorInIndices("印", paths, 25)), ElementsAre("a.html"));
 }
 
+TEST_P(Indexer, PagesReadAheadKeepTheirOwnTexts) {
+    for (int page = 0; page < 150; ++page) {
+        const std::string name = std::to_string(page);
+        folder.Write("Book/" + name + ".html", "<a name=" + name + "></a>");
+    }
+    ASSERT_EQ(run(), 0);
+    for (int page = 0; page < 150; ++page) {
+        const QString name = QString::number(page);
+        EXPECT_THAT(names(lookupAnchorInIndices(name, divvyUpIndexPaths({file()}), 25)),
+                    ElementsAre(name + ".html"));
+    }
+}
+
 TEST_P(Indexer, ALongPageIsSearchableToItsEndAndItsTitleIsCutWhole) {
     std::string page = "<title>" + QString("😀").repeated(3000).toStdString() + "</title>";
     for (int word = 0; word < 3000; ++word)

@@ -1,7 +1,7 @@
 #include "help/search/SearchTest.h"
 
 #include "help/search/idx/AnalysisChoice.h"
-#include "help/search/idx/IdxFile.h"
+#include "help/search/idx/IdxFileSet.h"
 #include "help/search/idx/IdxFormat.h"
 #include "help/search/idx/IdxSearchController.h"
 #include "toolkit/analysis/library/KQDAnalyses.h"
@@ -73,6 +73,25 @@ TEST_F(IdxSearch, OperatorsMakeAQueryBoolean) {
     EXPECT_THAT(log.lines(),
                 ElementsAre("Catching KORVA exception. Ignoring.",
                             "IdxSearchController - doSearchForText - ::SearchPaths are empty"));
+}
+
+TEST_F(IdxSearch, AJapaneseIndexNeedsItsScriptAndReadsNoOperatorInASecondByte) {
+    const FixtureBook book = makeBook("Book");
+    book.addPage("a.html", "Page", "ポインタを印刷する");
+    Installation::registry().noteEncoding(TextEncoding::ShiftJIS);
+
+    qputenv("VANDREL_JAPANESE_SCRIPT", "1");
+    const auto summary =
+        indexer::indexBook(book.folder().toStdString(), {Format::Idx, KQDJapaneseAnalysisType});
+    const QStringList files{summary.file.c_str()};
+    EXPECT_THAT(search("ポインタ", files), ElementsAre("a.html"));
+    EXPECT_FALSE(isBooleanQuery("\x83|"));
+    EXPECT_TRUE(isBooleanQuery("\x83||"));
+
+    qunsetenv("VANDREL_JAPANESE_SCRIPT");
+    prepareLibraryAnalyses();
+    searcher.deleteAccessor();
+    EXPECT_THAT(search("ポインタ", files), IsEmpty());
 }
 
 TEST_F(IdxSearch, SearchesAnyNumberOfFilesForAtMostTwoHundredHits) {

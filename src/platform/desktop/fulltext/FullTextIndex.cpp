@@ -104,21 +104,24 @@ std::string FullTextIndex::expressionFor(const QueryToken& phrase) {
     });
     if (lastWord.empty())
         return {};
+    const std::string ownStem = _stemmer.stem(lastWord);
     if (!phrase.isPrefix)
-        return opening + _stemmer.stem(lastWord) + '"';
+        return opening + ownStem + '"';
 
-    std::string alternatives = '(' + opening + lastWord + "\"*";
-    for (const std::string& stem : stemsOfWordsBeginning(lastWord))
-        alternatives.append(" OR ").append(opening).append(stem).push_back('"');
+    std::string alternatives = '(' + opening + ownStem + "\" OR " + opening + lastWord + "\"*";
+    for (const std::string& stem : stemsOfCompletions(lastWord)) {
+        if (stem != ownStem)
+            alternatives.append(" OR ").append(opening).append(stem).push_back('"');
+    }
     return alternatives + ')';
 }
 
-/// The prefix's own stem, and those that a search of the stems for the prefix would miss:
+/// The stems of words that begin with the prefix, where a search of the stems would miss them:
 /// "configura" begins "configuration", but not its stem "configur".
-std::vector<std::string> FullTextIndex::stemsOfWordsBeginning(const std::string& prefix) {
-    std::vector<std::string> stems{_stemmer.stem(prefix)};
+std::vector<std::string> FullTextIndex::stemsOfCompletions(const std::string& prefix) {
+    std::vector<std::string> stems;
     _selectStems.with(prefix, prefix + '\xFF');
-    while (stems.size() <= kMostCompletions && _selectStems.step()) {
+    while (stems.size() < kMostCompletions && _selectStems.step()) {
         const std::string_view stem = _selectStems.bytes(0);
         if (stem.size() <= prefix.size() + 1 && stem.find('"') == stem.npos &&
             std::find(stems.begin(), stems.end(), stem) == stems.end())

@@ -59,7 +59,7 @@ private:
     explicit FullTextIndex(const QByteArray& data);
 
     std::string expressionFor(const fulltext::QueryToken& phrase);
-    std::vector<std::string> stemsOfWordsBeginning(const std::string& prefix);
+    std::vector<std::string> stemsOfCompletions(const std::string& prefix);
     template <typename Key>
     std::optional<FullTextDocument> findDocument(fulltext::Statement& select, const Key& key);
 

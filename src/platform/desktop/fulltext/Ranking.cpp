@@ -26,19 +26,19 @@ struct QueryStatistics {
     std::vector<double> phraseWeights;
 };
 
-/// The weight of each quoted phrase of an expression, in order. FTS5 itself does not tell a
-/// ranking function which are prefixes.
-std::vector<double> weightsOfPhrases(std::string_view expression) {
-    std::vector<double> weights;
+/// Whether each quoted phrase of an expression is a prefix, which FTS5 itself does not tell a
+/// ranking function.
+std::vector<bool> prefixesIn(std::string_view expression) {
+    std::vector<bool> isPrefix;
     bool isQuoted = false;
     for (const char character : expression) {
         isQuoted ^= character == '"';
         if (character == '"' && isQuoted)
-            weights.push_back(1);
-        else if (character == '*' && !isQuoted && !weights.empty())
-            weights.back() = kPrefixWeight;
+            isPrefix.push_back(false);
+        else if (character == '*' && !isQuoted && !isPrefix.empty())
+            isPrefix.back() = true;
     }
-    return weights;
+    return isPrefix;
 }
 
 /// One matching page, seen through FTS5's interface for ranking functions.
@@ -81,26 +81,29 @@ private:
 
         auto query = std::make_unique<QueryStatistics>();
         query->meanLength = std::max(static_cast<double>(wordCount) / pages, 1.0);
-        query->phraseWeights = weightsOfPhrases(_expression);
-        query->phraseWeights.resize(static_cast<std::size_t>(_api.xPhraseCount(_context)), 1);
-        weighByRarity(query->phraseWeights, pages);
+        query->phraseWeights = weightsByRarity(pages);
         return query;
     }
 
     /// Rarity only divides the query among its words. Taken as it is, it would put all of a small
     /// book behind all of a large one, and the book about a word behind those that mention it.
-    void weighByRarity(std::vector<double>& weights, double pages) const {
+    std::vector<double> weightsByRarity(double pages) const {
+        std::vector<bool> prefixes = prefixesIn(_expression);
+        prefixes.resize(static_cast<std::size_t>(_api.xPhraseCount(_context)));
+        std::vector<double> weights;
         double ofWholeWords = 0;
-        double ofAll = 0;
+        double holders = 0;
         int phrase = 0;
-        for (double& weight : weights) {
-            const bool isWholeWord = weight > kPrefixWeight;
-            weight *= std::log((pages + 1) / (std::min(pagesHolding(phrase++), pages) + 0.5));
-            ofWholeWords += isWholeWord ? weight : 0;
-            ofAll += weight;
+        for (const bool isPrefix : prefixes) {
+            // "createdb" is rare, but says no more about "create" than that word itself does.
+            holders = std::clamp(pagesHolding(phrase++), isPrefix ? holders : 0, pages);
+            const double rarity = std::log((pages + 1) / (holders + 0.5));
+            weights.push_back(isPrefix ? kPrefixWeight * rarity : rarity);
+            ofWholeWords += isPrefix ? 0 : rarity;
         }
         for (double& weight : weights)
-            weight /= ofWholeWords > 0 ? ofWholeWords : ofAll;
+            weight /= ofWholeWords > 0 ? ofWholeWords : 1;
+        return weights;
     }
 
     double pagesHolding(int phrase) const {

@@ -120,6 +120,13 @@ TEST(FullTextIndex, RanksTitlesAndMoreWordsFirstEvenWhereEveryPageMatches) {
     EXPECT_THAT(ranked(*index, "+mail rules"), ElementsAre("both", "title", "twice", "once"));
 }
 
+TEST(FullTextIndex, AWordOutranksARareOneThatMerelyBeginsLikeIt) {
+    std::vector<TestPage> pages{{"compound", "", "createdb"}};
+    for (int page = 0; page < 9; ++page)
+        pages.push_back({QString::number(page), "", "created"});
+    EXPECT_EQ(ranked(*FullTextIndex::open(indexData(pages)), "create*").indexOf("compound"), 9);
+}
+
 TEST(FullTextIndex, UniqueTermsLeaveOutFunctionWordsOnlyBesideOthers) {
     EXPECT_THAT(FullTextIndex::uniqueTerms(u"How do I Print, print pg_dump?"),
                 ElementsAre("print", "pg_dump"));

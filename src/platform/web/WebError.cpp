@@ -14,6 +14,8 @@ QString WebError::description() const {
         return "content cannot be shown";
     case Code::TimedOut:
         return "timed out";
+    case Code::UnsupportedURL:
+        return "unsupported URL";
     case Code::HostNotFound:
         return "host not found";
     case Code::CannotConnectToHost:

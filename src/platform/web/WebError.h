@@ -11,6 +11,7 @@ struct WebError {
         Unknown = -1,
         CannotShowContent = 100,
         TimedOut = -1001,
+        UnsupportedURL = -1002,
         HostNotFound = -1003,
         CannotConnectToHost = -1004,
         ConnectionLost = -1005,

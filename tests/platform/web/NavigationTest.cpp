@@ -86,13 +86,16 @@ TEST_F(Navigation, OnlyTheUsersClickOnThatVeryLinkIsReal) {
 TEST_F(Navigation, WhatCannotBeShownLeavesThePageAsItIs) {
     write("archive.zip", std::string("PK\3\4\0\0", 6));
     write("folder/x", "");
+    const OpenedURLs opened;
     load(write("page.html", R"html(page
         <a id=missing href=missing.html>a</a> <a id=folder href=folder/>b</a>
         <a id=zip href=archive.zip>c</a> <a id=named href=page.html target=other>d</a>
+        <a id=mail href=mailto:someone@example.invalid>m</a>
         <button id=open onclick="window.open('page.html', 'made')">e</button>)html"));
 
     const std::pair<const char*, const char*> cases[] = {{"#missing", "error -1100"},
                                                          {"#folder", "error -1101"},
+                                                         {"#mail", "error -1002"},
                                                          {"#zip", "cannot show archive.zip"},
                                                          {"#named", "window other page.html"},
                                                          {"#open", "window made page.html"}};
@@ -102,6 +105,7 @@ TEST_F(Navigation, WhatCannotBeShownLeavesThePageAsItIs) {
         EXPECT_TRUE(comesToShow(view, "page"));
     }
     EXPECT_EQ(view.backForwardList().backListCount(), 0);
+    EXPECT_TRUE(opened.urls().isEmpty());
 }
 
 TEST_F(Navigation, AFileWithoutAnExtensionIsAPage) {
@@ -145,6 +149,35 @@ TEST_F(Navigation, TheDelegateReplacesAndDropsRequests) {
     EXPECT_EQ(pageText(view), "stand-in");
     EXPECT_EQ(view.mainFrame().dataSource()->initialRequest().url.fileName(), "gone.html");
     EXPECT_EQ(navigations.last().action.originalURL.fileName(), "gone.html");
+}
+
+TEST_F(Navigation, AFileLoadsHoweverItsURLIsSpelled) {
+    load(writeFrameset());
+    WebFrame* frames[] = {view.mainFrame().findFrameNamed("body"), &view.mainFrame()};
+    for (WebFrame* frame : frames) {
+        for (const char* name : {"100% #1?.html", "caf\u00E9 [a|b\\c^].html", "x/..//%41.html "}) {
+            QUrl url = write(name, "text");
+            url.setHost("localhost");
+            finish([&] { frame->loadRequest({url}); });
+            EXPECT_EQ(frame->dataSource()->request().url, url);
+            EXPECT_FALSE(view.isLoading());
+        }
+    }
+}
+
+TEST_F(Navigation, APageThatIsRefusedANavigationStillFinishes) {
+    load(write("page.html", "page<script>location = 'help:search=x'</script>"));
+    EXPECT_TRUE(waitUntil([&] { return navigations.last().request.url.scheme() == "help"; }));
+    EXPECT_TRUE(comesToShow(view, "page"));
+}
+
+TEST_F(Navigation, AViewMayGoWhileItLoads) {
+    for (int passes = 0; passes < 200; passes += 40) {
+        WebView other;
+        other.mainFrame().loadRequest({writeFrameset()});
+        (void)waitUntil([&, pass = 0]() mutable { return ++pass > passes; });
+    }
+    load(write("page.html", "page"));
 }
 
 TEST_F(Navigation, TheLastOfSeveralLoadsWins) {

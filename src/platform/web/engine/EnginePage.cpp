@@ -10,6 +10,7 @@
 
 #include "Scripts.h"
 #include "platform/web/WebPreferences.h"
+#include "platform/web/engine/EngineURLs.h"
 
 namespace vandrel {
 
@@ -41,7 +42,8 @@ EnginePage::EnginePage(QWebEngineProfile& profile, QObject* parent)
     settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, true);
     settings()->setAttribute(QWebEngineSettings::NavigateOnDropEnabled, false);
     settings()->setAttribute(QWebEngineSettings::PdfViewerEnabled, false);
-    settings()->setUnknownUrlSchemePolicy(QWebEngineSettings::DisallowUnknownUrlSchemes);
+    // Otherwise the navigation handler never hears of them.
+    settings()->setUnknownUrlSchemePolicy(QWebEngineSettings::AllowAllUnknownUrlSchemes);
 
     applyPreferences();
     connect(&WebPreferences::standardPreferences(), &WebPreferences::changed, this,
@@ -89,7 +91,8 @@ bool EnginePage::takeNewHistoryEntry() {
 }
 
 bool EnginePage::acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) {
-    return !_navigationHandler || _navigationHandler(url, type, isMainFrame);
+    // The engine would hand a URL that it cannot load to another application.
+    return _navigationHandler && _navigationHandler(url, type, isMainFrame) && canEngineLoad(url);
 }
 
 void EnginePage::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString& message,

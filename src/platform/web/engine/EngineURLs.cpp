@@ -73,6 +73,12 @@ void registerAnsweredSchemes() {
     }
 }
 
+bool canEngineLoad(const QUrl& url) {
+    static const QByteArrayList schemes =
+        answeredSchemes() + QByteArrayList{"about", "blob", "data", "file", "http", "https"};
+    return schemes.contains(url.scheme().toLatin1());
+}
+
 QUrl toEngineURL(const WebRequest& request) {
     QUrl url = request.url;
     if (url.isLocalFile())

@@ -17,6 +17,8 @@ inline constexpr char HelpScheme[] = "help";
 QByteArrayList answeredSchemes();
 void registerAnsweredSchemes();
 
+bool canEngineLoad(const QUrl& url);
+
 /// The URL under which the engine is to fetch `request`.
 QUrl toEngineURL(const WebRequest& request);
 /// The request that a URL of the engine stands for, as made by a page.

@@ -87,7 +87,8 @@ bool FrameLoader::claim(const QUrl& engineURL, bool isMainFrame) {
 bool FrameLoader::adopt(WebFrame& frame, const QUrl& engineURL, const WebRequest& request,
                         const NavigationAction& action) {
     // What the program has asked for is not pushed aside by the page that it is to replace.
-    if (frame._provisional && frame._provisional->stage != Stage::Fetching)
+    if (frame._provisional && frame._provisional->stage != Stage::Fetching &&
+        request.requester.kind == Requester::Kind::Page)
         return false;
 
     const Load load = begin(frame, request, action, HistoryEffect::Add);
@@ -237,6 +238,10 @@ bool FrameLoader::prepare(const Load& load) {
     load->source.setRequest(*request);
     if (request->url != asked.url && !isAllowed(load))
         return false;
+    if (!canEngineLoad(request->url)) {
+        fail(load, WebError::Code::UnsupportedURL);
+        return false;
+    }
     return !request->url.isLocalFile() || checkFile(load);
 }
 

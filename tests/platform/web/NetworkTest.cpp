@@ -104,12 +104,10 @@ TEST_F(Network, TheEnginesOwnFetchReportsRedirectsStatusAndFailure) {
     load(url("/missing"));
     EXPECT_EQ(nextEvent(), "status 404");
 
-    load(write("page.html", "page"));
     server.Stop();
     view.mainFrame().loadRequest({url("/gone")});
     EXPECT_EQ(nextEvent(), "error -1004");
-    finish([&] { view.goToBackForwardItem(view.backForwardList().currentItem()); });
-    EXPECT_EQ(pageText(view), "page");
+    EXPECT_TRUE(comesToShow(view, "Not found"));
 }
 
 } // namespace

@@ -34,7 +34,6 @@ bool showsDocument(const WebFrame& frame, const WebRequest& request) {
 FrameLoader::FrameLoader(EnginePage& page, Delegates& delegates)
     : _page(page), _delegates(delegates), _mainFrame(*this, nullptr, 0) {
     connect(&page, &EnginePage::loadingChanged, this, &FrameLoader::engineLoadingChanged);
-    connect(&page, &EnginePage::renderProcessTerminated, this, &FrameLoader::lostDocument);
 }
 
 WebResource FrameLoader::resourceOf(WebFrame& frame) const {
@@ -263,6 +262,8 @@ bool FrameLoader::checkFile(const Load& load) {
     return isUnderWay(load);
 }
 
+/// When two loads overlap, Qt reports the end of one only. A failure then goes unreported, and the
+/// page stays as it does after any failure.
 void FrameLoader::engineLoadingChanged(const QWebEngineLoadingInfo& info) {
     if (info.status() != QWebEngineLoadingInfo::LoadFailedStatus &&
         info.status() != QWebEngineLoadingInfo::LoadStoppedStatus)
@@ -272,7 +273,6 @@ void FrameLoader::engineLoadingChanged(const QWebEngineLoadingInfo& info) {
     if (load && isSameDocument(load->source.request().url, info.url())) {
         if (info.status() == QWebEngineLoadingInfo::LoadStoppedStatus)
             return abandon(load);
-        Q_EMIT lostDocument();
         fail(load, errorForEngineCode(info.errorCode()));
     } else if (info.errorDomain() == QWebEngineLoadingInfo::HttpStatusCodeDomain &&
                showsDocument(_mainFrame, {info.url()})) {

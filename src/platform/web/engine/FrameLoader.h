@@ -87,8 +87,6 @@ public:
 Q_SIGNALS:
     /// The load needed no new document, and has ended.
     void arrivedInSameDocument(WebFrame& frame, const ProvisionalLoad& load);
-    /// The engine has dropped the main frame's document without showing another.
-    void lostDocument();
 
 private:
     Load begin(WebFrame& frame, const WebRequest& request, const NavigationAction& action,

@@ -35,7 +35,7 @@ FrameTracker::FrameTracker(EnginePage& page, FrameLoader& loader, NavigationWatc
                 if (frame._committed)
                     move(frame, load.source.request().url, load.effect);
             });
-    connect(&loader, &FrameLoader::lostDocument, this, [this] {
+    connect(&page, &EnginePage::renderProcessTerminated, this, [this] {
         _history.saveShownEntry();
         _loader.mainFrame().clear();
     });

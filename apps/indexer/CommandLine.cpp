@@ -23,7 +23,8 @@ Indexes the HTML pages below FOLDER, so that the help book there can be searched
                       idx writes "FOLDER/<folder name> idx"
   --analysis TAG      how an idx file's words are made: engl (the default), euro,
                       smpl, japa, kore, jako, plug or pjko
-  --remote-root URL   where the book's folder is published, over http or https
+  --remote-root URL   where the book's folder is published: an http or https URL
+                      that ends in "/", since a page's path is put right after it
   --prefer-network    show the published pages in place of the installed ones
   --quiet             print only warnings and errors
   --help              print this text

@@ -110,9 +110,9 @@ QByteArray IdxWriter::finish() {
     InvertedAccessor(std::array{_index.get()}).StoreInitialization();
     writeAnchors();
     if (!_options.remoteRoot.isEmpty())
-        writeCountedBlock("RemoteRoot", _options.remoteRoot.toStdString());
+        writeCountedBlock(kRemoteRootBlock, _options.remoteRoot.toStdString());
     if (_options.preferNetwork)
-        writeCountedBlock("PreferNetworkFiles", "\x01");
+        writeCountedBlock(kPreferNetworkFilesBlock, "\x01");
     _storage->Commit();
     _storage->Compact();
 

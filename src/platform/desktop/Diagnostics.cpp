@@ -31,10 +31,6 @@ void readDiagnosticSwitches() {
     timing = host.boolValue(kTimingPreference);
 }
 
-bool debuggingEnabled() {
-    return debugging;
-}
-
 bool timingEnabled() {
     return timing;
 }

@@ -17,7 +17,6 @@ void debugLog(const QString& line);
 
 /// Sets both process-wide switches from the host's preferences. They are off until then.
 void readDiagnosticSwitches();
-bool debuggingEnabled();
 bool timingEnabled();
 
 } // namespace vandrel

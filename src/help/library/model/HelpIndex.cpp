@@ -57,11 +57,11 @@ void HelpIndex::_readArchive() {
 void HelpIndex::_readStorage() {
     const auto storage = MakeHFSStorage(QFileInfo(_path).filesystemFilePath());
     storage->Open(false);
-    if (const auto root = readCountedBlock(*storage, "RemoteRoot")) {
+    if (const auto root = readCountedBlock(*storage, kRemoteRootBlock)) {
         // A zero byte ends the text early.
         _remoteRoot = decodeText(root->constData(), kApplicationEncoding).value_or(QString());
     }
-    if (const auto flag = readCountedBlock(*storage, "PreferNetworkFiles")) {
+    if (const auto flag = readCountedBlock(*storage, kPreferNetworkFilesBlock)) {
         const QByteArray word = flag->left(4);
         _networkFilesPreferred = word.count('\0') != word.size();
     }

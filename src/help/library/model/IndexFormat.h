@@ -2,12 +2,20 @@
 
 #include <QString>
 
+#include <string_view>
+
 // The names that the writers and the readers of index files share.
 
 namespace vandrel {
 
 inline constexpr QLatin1StringView HELPINDEX_SUFFIX{".helpindex"};
 inline constexpr QLatin1StringView IDX_SUFFIX{" idx"};
+
+/// The named blocks of an idx file. The first two make a storage a help index.
+inline constexpr std::string_view kHelpIndexRootBlock = "QXDefaultHelpIndex";
+inline constexpr std::string_view kIndexPropertiesBlock = "IndexProperties";
+inline constexpr std::string_view kRemoteRootBlock = "RemoteRoot";
+inline constexpr std::string_view kPreferNetworkFilesBlock = "PreferNetworkFiles";
 
 /// The keys of the archive in a ".helpindex" file.
 inline constexpr QLatin1StringView DWI_INDEX_DATA{"DWI_INDEX_DATA"};

@@ -23,7 +23,7 @@ bool opensAsIdx(const QString& path) {
         const std::unique_ptr<QXStorage> storage =
             MakeHFSStorage(QFile::encodeName(path).toStdString());
         storage->Open(false);
-        return storage->TOC_Get("QXDefaultHelpIndex") != 0;
+        return storage->TOC_Get(kHelpIndexRootBlock) != 0;
     } catch (const QXException&) {
         return false;
     }

@@ -18,8 +18,6 @@ public:
     void append(const QString& text, const QVariantMap& attributes) {
         _runs.push_back({text, attributes});
     }
-    /// Appends plain text, which does not take on the attributes of the run before it.
-    void appendString(const QString& text) { append(text, {}); }
 
     const std::vector<Run>& runs() const { return _runs; }
 

@@ -24,12 +24,6 @@ Placeholders& Placeholders::setMarkup(const QString& name, const QString& markup
     return *this;
 }
 
-bool Placeholders::occurIn(const QString& text) const {
-    return std::any_of(_entries.begin(), _entries.end(), [&](const Entry& entry) {
-        return text.contains(entry.name, Qt::CaseInsensitive);
-    });
-}
-
 QString Placeholders::fill(const QString& text) const {
     QString filled;
     for (QStringView rest = text; !rest.isEmpty();) {

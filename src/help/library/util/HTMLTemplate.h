@@ -21,9 +21,6 @@ public:
     /// The value is inserted as it is.
     Placeholders& setMarkup(const QString& name, const QString& markup);
 
-    /// Whether filling would replace anything.
-    bool occurIn(const QString& text) const;
-
     QString fill(const QString& text) const;
 
     /// Fills a page, and puts the finished `rows` in the place of the first occurrence of

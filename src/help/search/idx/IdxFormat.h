@@ -1,16 +1,12 @@
 #pragma once
 
+#include "help/library/model/IndexFormat.h"
 #include "toolkit/analysis/library/TKQDAnalysis.h"
 #include "toolkit/storage/QXStorage.h"
 
 #include <optional>
-#include <string_view>
 
 namespace vandrel {
-
-/// The named blocks that make a storage a help index.
-inline constexpr std::string_view kHelpIndexRootBlock = "QXDefaultHelpIndex";
-inline constexpr std::string_view kIndexPropertiesBlock = "IndexProperties";
 
 /// The analysis with which an idx file was built.
 struct IndexProperties {

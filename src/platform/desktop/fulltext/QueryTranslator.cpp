@@ -13,6 +13,7 @@ using Expressions = std::vector<std::string>;
 // These keep an expression within what FTS5 parses, and what it runs in good time.
 constexpr std::size_t kMostTokens = 200;
 constexpr int kDeepestNesting = 8;
+constexpr int kMostOpenParentheses = 30;
 constexpr std::size_t kLongestRepeatedExpression = 1000;
 
 std::string joined(const Expressions& parts, std::string_view separator) {
@@ -22,6 +23,18 @@ std::string joined(const Expressions& parts, std::string_view separator) {
     for (const std::string& part : parts)
         text.append(text.empty() ? "(" : separator).append(part);
     return text + ')';
+}
+
+int mostOpenParentheses(std::string_view expression) {
+    int open = 0;
+    int most = 0;
+    for (const char character : expression) {
+        if (character == '(')
+            most = std::max(most, ++open);
+        else if (character == ')')
+            --open;
+    }
+    return most;
 }
 
 struct Operand {
@@ -69,8 +82,10 @@ struct Group {
 
 class Parser {
 public:
-    Parser(std::span<const QueryToken> tokens, const PhraseTranslator& translatePhrase)
-        : _rest(tokens), _translatePhrase(translatePhrase) {}
+    /// Parentheses that open deeper than `deepestNesting` are passed over.
+    Parser(std::span<const QueryToken> tokens, const PhraseTranslator& translatePhrase,
+           int deepestNesting)
+        : _rest(tokens), _translatePhrase(translatePhrase), _deepestNesting(deepestNesting) {}
 
     Operand query() {
         Operand first = sequence();
@@ -125,7 +140,7 @@ private:
         }
         if (_depth == 0 && take(Kind::Close))
             return {};
-        if (!take(Kind::Open) || _depth == kDeepestNesting)
+        if (!take(Kind::Open) || _depth == _deepestNesting)
             return {};
         ++_depth;
         Operand inner = query();
@@ -149,6 +164,7 @@ private:
 
     std::span<const QueryToken> _rest;
     const PhraseTranslator& _translatePhrase;
+    int _deepestNesting;
     int _depth = 0;
 };
 
@@ -157,7 +173,13 @@ private:
 std::string translateQuery(QStringView query, const PhraseTranslator& translatePhrase) {
     const std::vector<QueryToken> tokens = splitQuery(query);
     const auto kept = std::span(tokens).first(std::min(tokens.size(), kMostTokens));
-    Operand whole = Parser(kept, translatePhrase).query();
+    // Each of the user's parentheses may become several.
+    Operand whole;
+    for (int nesting = kDeepestNesting; nesting >= 0; --nesting) {
+        whole = Parser(kept, translatePhrase, nesting).query();
+        if (mostOpenParentheses(whole.expression) <= kMostOpenParentheses)
+            break;
+    }
     return whole.role == Operand::Role::Excluded ? std::string() : std::move(whole.expression);
 }
 

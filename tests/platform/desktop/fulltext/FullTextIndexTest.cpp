@@ -109,6 +109,15 @@ TEST(FullTextIndex, NoPunctuationAroundAWordLosesTheSearch) {
     }
 }
 
+TEST(FullTextIndex, NoDepthOfGroupsLosesTheSearch) {
+    const auto index = FullTextIndex::open(sampleData());
+    QString group = "xt";
+    for (int depth = 1; depth <= 12; ++depth) {
+        group = "xz | +xy xw -xv xu & (" + group + ')';
+        EXPECT_THAT(ranked(*index, "fax | (" + group + ')'), ElementsAre("b")) << depth;
+    }
+}
+
 TEST(FullTextIndex, RanksTitlesAndMoreWordsFirstEvenWhereEveryPageMatches) {
     const auto index = FullTextIndex::open(indexData({
         {"once", "one two", "mail three four"},

@@ -97,7 +97,7 @@ TEST_F(IdxSearch, AJapaneseIndexNeedsItsScriptAndReadsNoOperatorInASecondByte) {
 TEST_F(IdxSearch, SearchesAnyNumberOfFilesForAtMostTwoHundredHits) {
     const QByteArray bytes = contentsOf(indexOfOnePage("Book"));
     QStringList files;
-    for (int copy = 0; copy < 210; ++copy)
+    for (int copy = 0; copy < 300; ++copy)
         files += writeFile(Installation::elsewhere(QString("%1/Book idx").arg(copy)), bytes);
 
     // All hold the same stored path. The stored accessor block fits the first search and not the
@@ -108,6 +108,10 @@ TEST_F(IdxSearch, SearchesAnyNumberOfFilesForAtMostTwoHundredHits) {
     EXPECT_EQ(lookUp("shared", files, 1000).size(), 200);
     EXPECT_EQ(lookUp("shared", files, 1).size(), 1);
     EXPECT_THAT(search("shared", files, -1), IsEmpty());
+
+    search("shared", files);
+    search("shared", files);
+    EXPECT_LT(QDir("/proc/self/fd").count(), 2 * files.size());
 }
 
 TEST_F(IdxSearch, DeletesABadFileOnlyWhenItReallyLiesInTheCache) {

@@ -156,6 +156,9 @@ void IdxSearchController::deleteAccessor() {
 }
 
 IdxSearchController::Files IdxSearchController::openIndices(const QStringList& paths) {
+    // So many are all opened anew, and with the recent sets' would use up the file descriptors.
+    if (paths.size() > kMostOpenFiles)
+        deleteAccessor();
     Files files;
     for (const QString& path : paths) {
         if (auto file = _openFiles.get(path, [&] { return openOrDiscard(path); }))

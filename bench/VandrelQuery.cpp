@@ -59,6 +59,7 @@ void printTimes(const QStringList& queries, const Search& search) {
         }
     }
     std::vector<double> times;
+    times.reserve(microseconds.size());
     for (const std::vector<double>& samples : microseconds)
         times.push_back(percentile(samples, 50));
     std::printf("%.1f\t%.1f\n", percentile(times, 50), percentile(times, 95));

@@ -99,8 +99,7 @@ void RemoteIndexCopies::startDownload(const QString& localPath, const QString& c
 
 void RemoteIndexCopies::setActiveIndex(const QString& localPath,
                                        std::shared_ptr<const HelpIndex> index) {
-    _activeIndices.change(
-        [&](ActiveIndices& indices) { indices.insert(localPath, std::move(index)); });
+    _activeIndices.change([&](ActiveIndices& indices) { indices[localPath] = std::move(index); });
 }
 
 bool RemoteIndexCopies::activate(const QString& localPath, const QString& cachePath) {

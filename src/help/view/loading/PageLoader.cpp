@@ -2,6 +2,8 @@
 
 #include <QScopedValueRollback>
 
+#include <utility>
+
 #include <vandrel/NotificationCenter.h>
 
 #include "help/library/registry/CacheController.h"
@@ -124,7 +126,7 @@ void PageLoader::open(const QUrl& given, ScriptPermission permission) {
     if (url.scheme() == "file") {
         openFile(pageForHelpBundle(url));
     } else if (url.scheme() == "help") {
-        _dispatcher.handleHelpURL(HelpURL(url), permission);
+        openHelpURL(HelpURL(url), permission);
     } else if (url.scheme() == "http" && _state.displayingSearchResult) {
         _load = {_requester};
         loadFrame().loadRequest({url, _requester});
@@ -132,6 +134,21 @@ void PageLoader::open(const QUrl& given, ScriptPermission permission) {
         openInWorkspace(url, _requester);
     }
     registry().setAllowNetworkAccess(true);
+}
+
+void PageLoader::openHelpURL(const HelpURL& url, ScriptPermission permission) {
+    if (!url.hasCommand(COMMAND_TOPICLIST))
+        return _dispatcher.handleHelpURL(url, permission);
+
+    // The command only writes its page, and here no link is waiting to load that.
+    const QUrl earlierList = std::exchange(_state.urlForTopicList, {});
+    _dispatcher.handleHelpURL(url, permission);
+    if (_state.urlForTopicList.isEmpty()) {
+        _state.urlForTopicList = earlierList;
+    } else {
+        _load = {_requester};
+        loadFrame().loadRequest({_state.urlForTopicList, _requester});
+    }
 }
 
 void PageLoader::openFile(const QUrl& url) {

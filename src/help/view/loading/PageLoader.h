@@ -70,6 +70,7 @@ public:
 private:
     void runLater(const Requester& requester, std::function<void()> work);
     void open(const QUrl& given, ScriptPermission permission);
+    void openHelpURL(const HelpURL& url, ScriptPermission permission);
     void openFile(const QUrl& url);
     bool isShownOrBeingLoaded(const QUrl& file) const;
     void announceSamePage(const QUrl& file);

@@ -115,6 +115,29 @@ TEST_F(LinksTest, ALinkLoadsInTheFrameThatItNamesAndBackUndoesThat) {
     EXPECT_TRUE(window->shows(mail.url()));
 }
 
+TEST_F(LinksTest, ATopicListShowsWhereItIsAskedForAndComesBackAsItWas) {
+    openFrameset("<base target=body><a id=tips href=help:topic_list=tips>a</a> "
+                 "<a id=shared href=help:topic_list=shared>b</a>");
+    follow("tips");
+    ASSERT_TRUE(comesToShow(page(), "Rules"));
+    follow("shared");
+    ASSERT_TRUE(comesToShow(page(), "Setting Up"));
+    window->view().goBack();
+    EXPECT_TRUE(comesToShow(page(), "Rules"));
+    EXPECT_TRUE(window->pageText().startsWith("a b|"));
+
+    window->view().handleURL(QUrl("help:topic_list=shared"));
+    EXPECT_TRUE(comesToShow(page(), "Setting Up"));
+}
+
+TEST_F(LinksTest, NeitherAnImageNorAFrameNorARefreshRunsAScript) {
+    mail.addFile("go.js", "function run() { openURL('help:search=rule'); }");
+    openPage("<img src=help:runscript=Mail/go.js><iframe src=help:runscript=Mail/go.js></iframe>"
+             "<meta http-equiv=refresh content='0; url=help:runscript=Mail/go.js'>");
+    EXPECT_TRUE(waitUntil([&] { return log.lines().filter("Dropping").size() >= 3; }));
+    EXPECT_TRUE(window->controller().currentQuery().isEmpty());
+}
+
 TEST_F(LinksTest, AListOfContentsWithoutItsFrameGoesToTheTree) {
     mail.addPage("whgdata/whlstt0.htm", "List", "list");
     openFrameset("<a id=list href=whgdata/whlstt0.htm target=toclist>a</a>", "toctree");

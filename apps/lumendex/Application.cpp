@@ -64,7 +64,7 @@ bool Application::notify(QObject* receiver, QEvent* event) {
 
 void Application::report(const QString& message) const {
     qWarning("%s", qUtf8Printable(message));
-    auto* box = new QMessageBox(QMessageBox::Critical, applicationName(), message, QMessageBox::Ok,
+    auto* box = new QMessageBox(QMessageBox::Critical, tr("Error"), message, QMessageBox::Ok,
                                 frontmostWindow());
     box->setTextFormat(Qt::PlainText);
     box->setAttribute(Qt::WA_DeleteOnClose);

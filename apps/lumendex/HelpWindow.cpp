@@ -38,6 +38,7 @@ QAction* addItem(QMenu& menu, const QString& text, QList<QKeySequence> usual,
 
 HelpWindow::HelpWindow(Application& application) {
     setCentralWidget(&_helpView);
+    setWindowTitle(Application::applicationName());
     resize(860, 640);
 
     QToolBar* toolbar = addToolBar(tr("Toolbar"));

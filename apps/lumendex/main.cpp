@@ -1,6 +1,8 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QLoggingCategory>
+#include <QRegularExpression>
+#include <QTextDocumentFragment>
 
 #include <vandrel/HelpView.h>
 
@@ -11,12 +13,21 @@
 
 namespace {
 
-/// The page of a plain book folder that carries the book's title; empty when there is none.
-QString titlePageIn(const QDir& folder) {
+/// What opens the book in a plain folder; empty when no page there carries a book's title.
+QUrl urlForBookFolder(const QDir& folder) {
+    static const QRegularExpression titleTag(R"re(name="OrvexTitle"\s+content="([^"]*)")re",
+                                             QRegularExpression::CaseInsensitiveOption);
     for (const QFileInfo& page : folder.entryInfoList({"*.htm", "*.html"}, QDir::Files)) {
-        if (QFile file(page.filePath());
-            file.open(QIODevice::ReadOnly) && file.readAll().toLower().contains("\"orvextitle\""))
-            return page.absoluteFilePath();
+        QFile file(page.filePath());
+        const auto tag =
+            titleTag.match(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
+        if (!tag.hasMatch())
+            continue;
+        if (page.fileName() != "toctmpl.htm")
+            return QUrl::fromLocalFile(page.absoluteFilePath());
+        // The framework makes the first page from this template, once the book is installed.
+        const QString title = QTextDocumentFragment::fromHtml(tag.captured(1)).toPlainText();
+        return {"help:openbook=" + QUrl::toPercentEncoding(title)};
     }
     return {};
 }
@@ -27,7 +38,7 @@ QUrl urlForArgument(const QString& argument) {
         return {argument};
     const QFileInfo item(QDir::cleanPath(argument));
     if (item.isDir() && item.suffix() != "help")
-        return QUrl::fromLocalFile(titlePageIn(item.filePath()));
+        return urlForBookFolder(item.filePath());
     return item.exists() ? QUrl::fromLocalFile(item.absoluteFilePath()) : QUrl();
 }
 

@@ -45,8 +45,15 @@ quit
 test -f "$HOME/.cache/com.orvex.vandrel/TOCCache.plist"
 grep -q UserPreferredFontSizeKey "$HOME/.config/com.orvex.vandrel.plist"
 
-start "help:openbook=Writing Help Books"
+start "$(dirname "$lumendex")/../share/vandrel/Help/WritingHelpBooks"
 expect_window "Writing Help Books"
 xdotool key ctrl+n
 expect_window "Tellura Help"
+quit
+
+rm -r "$HOME/.cache"
+VANDREL_DATA_DIR=/dev/null/nothing start
+expect_window Error
+xdotool key Return
+expect_window Lumendex
 quit

@@ -52,6 +52,9 @@ void LXOutlineView::keyPressEvent(QKeyEvent* event) {
 }
 
 void LXOutlineView::print(QPagedPaintDevice& pages) const {
+    const QMarginsF leastMargins(36, 36, 36, 36);
+    pages.setPageMargins(pages.pageLayout().margins(QPageLayout::Point) | leastMargins,
+                         QPageLayout::Point);
     QPainter painter;
     if (!painter.begin(&pages))
         return;

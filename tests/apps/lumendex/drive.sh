@@ -18,10 +18,14 @@ start() {
     viewer=$!
 }
 
-# Waits for a window with that title, and gives it the keyboard.
+# Waits for a window with that title, and gives it the keyboard. A look fails when some window goes
+# away in the middle of it, so each is a run of its own.
 expect_window() {
-    timeout 60 xdotool search --sync --onlyvisible --name "^$1\$" windowfocus --sync ||
-        { echo "No window is titled \"$1\"." >&2; exit 1; }
+    local deadline=$((SECONDS + 60))
+    until xdotool search --onlyvisible --name "^$1\$" windowfocus 2>/dev/null; do
+        ((SECONDS < deadline)) || { echo "No window is titled \"$1\"." >&2; exit 1; }
+        sleep 0.1
+    done
 }
 
 quit() {

@@ -23,9 +23,8 @@ Indexes the HTML pages below FOLDER, so that the help book there can be searched
                       idx writes "FOLDER/<folder name> idx"
   --analysis TAG      how an idx file's words are made: engl (the default), euro,
                       smpl, japa, kore, jako, plug or pjko
-  --remote-root URL   where the book's folder is published: an http or https URL
-                      that ends in "/", since a page's path is put right after it
-  --prefer-network    show the published pages in place of the installed ones
+  --remote-root URL   where the book's folder is published, over http or https
+  --prefer-network    record that the published files are preferred
   --quiet             print only warnings and errors
   --help              print this text
   --version           print the version
@@ -60,9 +59,12 @@ IndexOptions optionsFrom(const QCommandLineParser& parser) {
     if (parser.isSet("analysis") && format != "idx")
         throw UsageError("--analysis is for --format idx.");
 
-    const QString remoteRoot = percentEscaped(parser.value("remote-root"));
+    QString remoteRoot = percentEscaped(parser.value("remote-root"));
     if (parser.isSet("remote-root") && !isWebURL(parseURL(remoteRoot).value_or(QUrl())))
         throw UsageError("The remote root must be an http or https URL.");
+    // The viewer appends a page's path to the root as it stands.
+    if (!remoteRoot.isEmpty() && !remoteRoot.endsWith(u'/'))
+        remoteRoot += u'/';
 
     return {format == "idx" ? Format::Idx : Format::Helpindex, analysis, remoteRoot,
             parser.isSet("prefer-network")};

@@ -14,7 +14,7 @@ struct IndexOptions {
     FourCharCode analysis = KQDEnglAnalysisType;
     /// The URL of the book's folder on the network; empty when it is not published there.
     QString remoteRoot = {};
-    /// Whether the viewer should show the network's pages in place of the installed ones.
+    /// What `HelpIndex::networkFilesPreferred` is to answer.
     bool preferNetwork = false;
 };
 

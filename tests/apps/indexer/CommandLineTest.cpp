@@ -116,7 +116,7 @@ TEST_P(Indexer, WarnsOfAPageThatItCannotReadOrStore) {
 
 TEST_P(Indexer, StoresTheRemoteRoot) {
     folder.Write("Book/a.html", "walrus");
-    ASSERT_EQ(run({"--remote-root", "https://example.org/a b/", "--prefer-network"}), 0);
+    ASSERT_EQ(run({"--remote-root", "https://example.org/a b", "--prefer-network"}), 0);
     EXPECT_EQ(HelpIndex(file()).remoteRoot(), "https://example.org/a%20b/");
     EXPECT_TRUE(HelpIndex(file()).networkFilesPreferred());
     ASSERT_EQ(run(), 0);

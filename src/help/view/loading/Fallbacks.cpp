@@ -13,6 +13,18 @@
 
 namespace vandrel {
 
+namespace {
+
+/// The file itself, else its copy in the cache folder, where a generated table of contents lies.
+QUrl copyOnDisk(const QUrl& file) {
+    if (QFileInfo::exists(file.path()))
+        return file;
+    return withFragmentOf(file, CacheController::sharedCacheController().cachedURLForLocalURL(
+                                    file, FetchPreference::Never));
+}
+
+} // namespace
+
 Fallbacks::Fallbacks(ControllerState& state, PageLoader& loader, Alerts& alerts)
     : _state(state), _loader(loader), _alerts(alerts) {
     _didReceiveResponseTimer.setSingleShot(true);
@@ -30,9 +42,9 @@ void Fallbacks::loadLocalURLNow() {
     debugLog("loading local URL");
     const QUrl file = _state.localURLForURLBeingLoaded;
     PageLoader::Load& load = _loader.currentLoad();
-    if (QFileInfo::exists(file.path())) {
+    if (const QUrl copy = copyOnDisk(file); !copy.isEmpty()) {
         if (!std::exchange(load.fellBackToLocal, true))
-            _loader.loadFrame().loadRequest({file, load.requester});
+            _loader.loadFrame().loadRequest({copy, load.requester});
     } else if (std::exchange(_state.firstTime, false)) {
         attemptToLoadWebOnlyContent();
     } else {

@@ -89,6 +89,17 @@ TEST_F(NetworkCopiesTest, ANewerCopyIsShownAndKeptForOfflineUse) {
     EXPECT_EQ(requestsFor("a.html"), 2U);
 }
 
+TEST_F(NetworkCopiesTest, AGeneratedTableOfContentsIsShownThoughNoServerHasIt) {
+    book.addPage("toctmpl.htm", "Contents", "chapters");
+    openOnline();
+    EXPECT_TRUE(opens("toc.htm", "chapters"));
+    EXPECT_EQ(requestsFor("toc.htm"), 1U);
+
+    ASSERT_TRUE(opens("a.html", "local a"));
+    Installation::registry().setIsConnected(false);
+    EXPECT_TRUE(opens("toc.htm", "chapters"));
+}
+
 TEST_F(NetworkCopiesTest, TheLocalFileAnswersForACopyThatIsNotToBeHad) {
     const std::pair<std::string, HttpAnswer> cases[] = {
         {"same", {.status = 304}},

@@ -10,7 +10,8 @@
 #include "support/Desktop.h"
 
 // The sanitizers ask the program for these. The engine is not built with them, brings its own
-// operator delete, and leaves its globals to the end of the process.
+// operator delete, and leaves its globals to the end of the process. Reading a PDF's text leaks
+// too.
 extern "C" {
 [[gnu::visibility("default")]] const char* __asan_default_options() {
     return "new_delete_type_mismatch=0";
@@ -19,7 +20,7 @@ extern "C" {
     return "print_suppressions=0";
 }
 [[gnu::visibility("default")]] const char* __lsan_default_suppressions() {
-    return "leak:libQt6WebEngineCore\nleak:libfontconfig\n";
+    return "leak:libQt6Pdf\nleak:libQt6WebEngineCore\nleak:libfontconfig\n";
 }
 }
 

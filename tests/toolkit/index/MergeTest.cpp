@@ -17,7 +17,7 @@ class MergeTest : public test::IndexFixture {
 protected:
     MergeTest() { Create(InVecIndexType); }
 
-    /// Has the next merge fail once it is past `percent`, and commits what it leaves.
+    /// Has the next merge fail once it is past `percent`.
     void Interrupt(const std::vector<QXIndex*>& sources, float percent) {
         index->SetFlushProgressFreq(0);
         index->SetFlushProgressFn([=](float done) {
@@ -26,8 +26,6 @@ protected:
         });
         ASSERT_EQ(RaisedCode([&] { Merge(sources); }), "ixcl");
         index->SetFlushProgressFn({});
-        Commit();
-        ReopenIndex();
     }
 };
 
@@ -92,6 +90,8 @@ TEST_F(MergeTest, IsTakenUpAgainAfterAnInterruptionAmongTheTerms) {
                                            &MakeOther(InVecIndexType, {{"b", "ant fox"}})};
     // A term is 20 of 305 steps, so this stops between the two records of "fox".
     Interrupt(sources, 15);
+    Commit();
+    ReopenIndex();
     EXPECT_EQ(DocCounts(*index), (Counts{{"ant", 1}, {"elk", 1}, {"fox", 1}}));
     EXPECT_EQ(RootWord(52), 2u);
 
@@ -112,12 +112,19 @@ TEST_F(MergeTest, GivesTheBlocksOfItsRenameSetsBack) {
     EXPECT_EQ(storage->Allocate(), firstUnused);
 }
 
-TEST_F(MergeTest, IsNotTakenUpAgainAfterAnInterruptionAmongTheDocuments) {
-    const std::vector<QXIndex*> sources = {&MakeOther(InVecIndexType, {{"a", "fox"}}),
-                                           &MakeOther(InVecIndexType, {{"b", "fox"}})};
-    Interrupt(sources, 50);
-    EXPECT_EQ(RootWord(56), 0u);
-    EXPECT_NE(RootWord(60), 0u);
+TEST_F(MergeTest, IsNotStoredAfterAnInterruptionAmongTheDocuments) {
+    Interrupt(
+        {&MakeOther(InVecIndexType, {{"a", "fox"}}), &MakeOther(InVecIndexType, {{"b", "fox"}})},
+        50);
+    EXPECT_EQ(Raised([&] { Commit(); }), "KRVA: an earlier change failed halfway");
+}
+
+TEST_F(MergeTest, IsNotTakenUpAgainWithoutItsRenameSets) {
+    const std::vector<QXIndex*> sources = {&MakeOther(InVecIndexType, {{"a", "elk fox owl"}})};
+    Interrupt(sources, 15);
+    Commit();
+    PatchRoot(56, test::Words({0}));
+    ReopenIndex();
     EXPECT_EQ(Raised([&] { Merge(sources); }), "KRVA: merge cannot be taken up again");
 }
 

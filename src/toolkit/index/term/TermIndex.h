@@ -105,6 +105,7 @@ public:
     /// and QXAssertionFailure for a source that is this index, has pending updates, or does not
     /// keep what this index keeps. A merge that was interrupted among its terms is taken up again
     /// by a call with the same indexes; until then, adding and compacting raise QXAssertionFailure.
+    /// One that was interrupted among its documents has failed halfway.
     void Merge(std::span<QXIndex* const> indices) override;
 
     void Flush() override;

@@ -42,8 +42,11 @@ void TermIndex::Merge(std::span<QXIndex* const> indices) {
     const Phase phase(cost, progress);
 
     MergeTermInfos(sources, progress);
-    for (std::size_t i = 0; i < sources.size(); ++i)
-        MergeDocInfos(sources[i], renameSets[i], progress);
+    // This uses the rename sets up, so from here on the merge could not be taken up again.
+    AsOneChange([&] {
+        for (std::size_t i = 0; i < sources.size(); ++i)
+            MergeDocInfos(sources[i], renameSets[i], progress);
+    });
     renameSets.clear();
     Flush();
 }

@@ -1,6 +1,7 @@
 #include "platform/desktop/fulltext/FullTextIndex.h"
 
 #include "platform/desktop/fulltext/FunctionWords.h"
+#include "platform/desktop/fulltext/HeapLimit.h"
 #include "platform/desktop/fulltext/QueryTranslator.h"
 #include "platform/desktop/fulltext/Ranking.h"
 #include "platform/desktop/fulltext/Schema.h"
@@ -17,6 +18,11 @@ namespace {
 
 constexpr std::chrono::milliseconds kLookupTimeLimit{250};
 constexpr std::size_t kMostCompletions = 4;
+
+/// Far more than a search of a sound index of that size takes.
+std::int64_t searchMemoryFor(qsizetype indexSize) {
+    return (std::int64_t{64} << 20) + 4 * indexSize;
+}
 
 /// Returns the database once it is known to have our tables, and readies it for searching.
 Database& checked(Database& database) {
@@ -48,7 +54,8 @@ FullTextIndex::FullTextIndex(const QByteArray& data)
                                      " AND NOT (stem >= ?1 AND stem < ?2)")),
       _selectByID(_database.prepare("SELECT path, T, D FROM pages WHERE id = ?")),
       _selectByPath(_database.prepare("SELECT path, T, D FROM pages WHERE path = ?")),
-      _stemmer(_database) {}
+      _stemmer(_database),
+      _searchMemory(searchMemoryFor(data.size())) {}
 
 std::unique_ptr<FullTextIndex> FullTextIndex::open(const QByteArray& data) {
     try {
@@ -76,6 +83,7 @@ std::vector<FullTextMatch> FullTextIndex::bestMatches(QStringView query,
                                                       std::chrono::milliseconds timeLimit) {
     const QDeadlineTimer deadline(timeLimit);
     _database.setDeadline(deadline);
+    const HeapLimit memory(_searchMemory);
     std::vector<FullTextMatch> matches;
     try {
         const std::string expression =

@@ -69,6 +69,7 @@ private:
     fulltext::Statement _selectByID;
     fulltext::Statement _selectByPath;
     fulltext::Stemmer _stemmer;
+    std::int64_t _searchMemory;
 };
 
 } // namespace vandrel

@@ -59,17 +59,17 @@ TEST_F(IdxSearch, OpensAfterTheBookWasMovedAndRenamed) {
 
 TEST_F(IdxSearch, OperatorsMakeAQueryBoolean) {
     const FixtureBook book = makeBook("Book");
-    book.addPage("a.html", "Page", "apple");
-    book.addPage("b.html", "Page", "apple banana");
+    book.addPage("a.html", "Page", "melon");
+    book.addPage("b.html", "Page", "melon banana");
     book.addPage("c.html", "Page", "banana");
     const QStringList files{index(book, Format::Idx)};
-    EXPECT_EQ(search("apples bananas", files).size(), 3);
-    EXPECT_THAT(search("apple + banana", files), ElementsAre("b.html"));
-    EXPECT_THAT(search("(apple | banana) ! apple", files), ElementsAre("c.html"));
+    EXPECT_EQ(search("melons bananas", files).size(), 3);
+    EXPECT_THAT(search("melon + banana", files), ElementsAre("b.html"));
+    EXPECT_THAT(search("(melon | banana) ! melon", files), ElementsAre("c.html"));
 
     const LogCapture log;
-    EXPECT_THAT(search("apple + (", files + files), IsEmpty());
-    EXPECT_THAT(search("apple", {}), IsEmpty());
+    EXPECT_THAT(search("melon + (", files + files), IsEmpty());
+    EXPECT_THAT(search("melon", {}), IsEmpty());
     EXPECT_THAT(log.lines(),
                 ElementsAre("Catching KORVA exception. Ignoring.",
                             "IdxSearchController - doSearchForText - ::SearchPaths are empty"));

@@ -52,7 +52,7 @@ protected:
 
 TEST_F(PageCommandsTest, FindsTextInBothDirections) {
     mail.addPage("fruit.html", "Fruit",
-                 "<style>p { margin: 3000px 0 }</style><p>Apple</p><p>APPLE</p><p>apple</p>");
+                 "<style>p { margin: 3000px 0 }</style><p>Melon</p><p>MELON</p><p>melon</p>");
     open(mail.url("fruit.html"));
     const auto scrollsToMatch = [&](int number) {
         return waitUntil([&] {
@@ -61,7 +61,7 @@ TEST_F(PageCommandsTest, FindsTextInBothDirections) {
     };
 
     window->view().showSearchPanel();
-    QTest::keyClicks(QApplication::focusWidget(), "apple\r");
+    QTest::keyClicks(QApplication::focusWidget(), "melon\r");
     ASSERT_TRUE(scrollsToMatch(1));
     QTest::mouseClick(&window->button("Next"), Qt::LeftButton);
     ASSERT_TRUE(scrollsToMatch(2));

@@ -10,6 +10,8 @@
 #include <memory>
 
 #include <vandrel/Export.h>
+#include <vandrel/HistoryItem.h>
+#include <vandrel/WebView.h>
 
 class QMenu;
 
@@ -17,8 +19,6 @@ namespace vandrel {
 
 class HelpViewController;
 class HelpViewToolbarController;
-class HistoryItem;
-class WebView;
 struct ViewParts;
 
 /// Posted by a help view when a page has finished loading, and when the results come or go.
@@ -74,8 +74,8 @@ public:
     /// Opens a file, a book's folder or a help: URL; any other URL goes to another application.
     /// The caller is trusted: a "runscript" command runs its script.
     void handleURL(const QUrl& url);
-    /// Opens the start page of the current book; during start-up, or while the window is hidden,
-    /// that of the system's main book.
+    /// Opens the start page of the book in scope, else of the one being read; during start-up, or
+    /// while the window is hidden, that of the system's main book.
     void goHome();
     void goBack();
     void goForward();
@@ -136,6 +136,10 @@ public:
     /// The file last dropped on the view.
     QString draggedPath() const;
     void setDraggedPath(const QString& path);
+    /// What a drag from the view may do: nothing, once it leaves the application.
+    static Qt::DropActions draggingSourceOperationMaskForLocal(bool isLocal) {
+        return isLocal ? Qt::CopyAction : Qt::IgnoreAction;
+    }
 
 Q_SIGNALS:
     /// The user has pressed the Help key.

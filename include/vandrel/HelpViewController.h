@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -17,6 +18,8 @@ namespace vandrel {
 class HighLevelSearchController;
 class HistoryItem;
 class KnowledgeBaseSearchController;
+class WebDataSource;
+class WebFrame;
 class WebView;
 struct ControllerParts;
 
@@ -52,6 +55,14 @@ public:
     void reload();
     bool canGoBack() const;
     bool canGoForward() const;
+    /// Neither changes the two answers above, which come from the history.
+    static void setCanGoBack(bool) {}
+    static void setCanGoForward(bool) {}
+
+    static QUrl urlForProposedURL(const QUrl& url) { return url; }
+    /// Neither shows anything.
+    static void handleData(const QByteArray& data);
+    static void handleDataWithBaseURL(const QByteArray& data, const QUrl& baseURL);
 
     /// Searches all books, and tells the user when the query will not do.
     void doSearch(const QString& query);
@@ -78,20 +89,19 @@ public:
     bool scopeChanged() const;
     void setScopeChanged(bool changed);
 
-    /// Null until initControllersHighLevelSearchController(), which replaces it at every call.
-    HighLevelSearchController* highLevelSearchController() const;
-    void setHighLevelSearchController(std::unique_ptr<HighLevelSearchController> controller);
-    void initControllersHighLevelSearchController();
-    KnowledgeBaseSearchController& KBSearchController() const;
-
     QUrl currentURL() const;
+    void setCurrentURL(const QUrl& url);
     QString currentFragment() const;
     void setCurrentFragment(const QString& fragment);
     /// The title of the page's book, or of the page when it is in no book.
     QString currentHTMLTitle() const;
+    void setCurrentHTMLTitle(const QString& title);
     /// The book of the last page that was in one.
     QString currentBookTitle() const;
+    void setCurrentBookTitle(const QString& title);
     QString currentWindowTitle() const;
+    /// Titles the window. An empty title changes nothing.
+    void setCurrentWindowTitle(const QString& title);
     /// The title of the book that holds the file, else the localized "Untitled Title".
     QString bookTitleForPath(const QString& path) const;
 
@@ -102,6 +112,46 @@ public:
     void toggleJavaScript(QAction* sender = nullptr);
     /// Every command of the controller is always available.
     static bool validateUserInterfaceItem(const QAction&) { return true; }
+
+    /// The local file of the page being loaded, to which every failure falls back.
+    QUrl localURLForURLBeingLoaded() const;
+    void setLocalURLForURLBeingLoaded(const QUrl& url);
+    /// The topic-list page last written.
+    QUrl urlForTopicList() const;
+    void setURLForTopicList(const QUrl& url);
+    /// When the load being timed began; invalid when none is.
+    QDateTime startTime() const;
+    void setStartTime(const QDateTime& time);
+    /// A frame has finished loading, and that is still to be announced.
+    bool locationChangeDone() const;
+    void setLocationChangeDone(bool done);
+    /// The page comes from the results table, which lets web pages load inside the view.
+    bool displayingSearchResult() const;
+    void setDisplayingSearchResult(bool displaying);
+    /// While set, further alerts are dropped.
+    bool sheetIsVisible() const;
+    void setSheetIsVisible(bool visible);
+    /// The user has cancelled the question whether to connect.
+    bool userDeniedInternetConnection() const;
+    void setUserDeniedInternetConnection(bool denied);
+
+    /// Falls back to the local file in five seconds, unless a response comes first.
+    void startResponseTimer();
+    void stopResponseTimer();
+
+    // For the framework's own use: a host is not given the headers of these types.
+
+    /// Null until initControllersHighLevelSearchController(), which replaces it at every call.
+    HighLevelSearchController* highLevelSearchController() const;
+    void setHighLevelSearchController(std::unique_ptr<HighLevelSearchController> controller);
+    void initControllersHighLevelSearchController();
+    KnowledgeBaseSearchController& KBSearchController() const;
+
+    /// The frame that a clicked link is to load in; null for the main frame.
+    WebFrame* targetFrame() const;
+    void setTargetFrame(WebFrame* frame);
+    /// The page that is being fetched for the main frame, else the one that it shows, else null.
+    const WebDataSource* mainDataSource() const;
 
 private:
     friend class HelpView;

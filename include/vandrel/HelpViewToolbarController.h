@@ -44,6 +44,8 @@ public:
     /// and for an unknown identifier.
     QAction* toolbarItemForItemIdentifier(const QString& identifier);
 
+    /// Always null: the controller does not hold the toolbar that it serves.
+    static QToolBar* toolbar() { return nullptr; }
     QWidget* navButtons() const;
     QWidget* homeButton() const;
     /// Both are null until their item has been asked for.

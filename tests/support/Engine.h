@@ -8,7 +8,10 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/web/WebView.h"
+#include <vandrel/WebView.h>
+
+#include "platform/web/BackForwardList.h"
+#include "platform/web/WebDelegates.h"
 #include "support/Desktop.h"
 
 // Driving a real web view. It must be shown, and everything here waits for the engine's answer.

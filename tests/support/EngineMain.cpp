@@ -5,8 +5,9 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+#include <vandrel/WebView.h>
+
 #include "platform/desktop/Reachability.h"
-#include "platform/web/WebView.h"
 #include "support/Desktop.h"
 
 // The sanitizers ask the program for these. The engine is not built with them, brings its own
@@ -34,7 +35,7 @@ int main(int argc, char** argv) {
     if (geteuid() == 0)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
 
-    vandrel::prepareWebEngine();
+    vandrel::WebView::prepareEngine();
     const QApplication application(argc, argv);
     // Offline until a test says otherwise, whatever the machine is.
     vandrel::simulateReachability(0);

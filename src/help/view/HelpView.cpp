@@ -38,7 +38,7 @@ void acceptDraggedFile(QDropEvent& event) {
 } // namespace
 
 void HelpView::registerURLSchemes() {
-    prepareWebEngine();
+    WebView::prepareEngine();
 }
 
 HelpView::HelpView(QWidget* parent) : QWidget(parent), _parts(std::make_unique<ViewParts>(*this)) {

@@ -6,12 +6,12 @@
 #include <vandrel/HelpViewController.h>
 #include <vandrel/HelpViewToolbarController.h>
 #include <vandrel/NotificationCenter.h>
+#include <vandrel/WebView.h>
 
 #include "help/view/DelayedActionQueue.h"
 #include "help/view/page/FindPanel.h"
 #include "help/view/page/WebViewUIDelegation.h"
 #include "help/view/results/SearchPresenter.h"
-#include "platform/web/WebView.h"
 
 namespace vandrel {
 

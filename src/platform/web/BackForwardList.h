@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "platform/web/HistoryItem.h"
+#include <vandrel/HistoryItem.h>
 
 namespace vandrel {
 

@@ -1,4 +1,4 @@
-#include "platform/web/WebView.h"
+#include <vandrel/WebView.h>
 
 #include <QGuiApplication>
 #include <QVBoxLayout>
@@ -39,7 +39,7 @@ void passOnColorScheme() {
 
 } // namespace
 
-void prepareWebEngine() {
+void WebView::prepareEngine() {
     static std::once_flag once;
     std::call_once(once, registerAnsweredSchemes);
 }
@@ -75,7 +75,7 @@ struct WebView::Parts {
 };
 
 WebView::WebView(QWidget* parent) : QWidget(parent) {
-    prepareWebEngine();
+    prepareEngine();
     static std::once_flag once;
     std::call_once(once, passOnColorScheme);
     _parts = std::make_unique<Parts>(*this);

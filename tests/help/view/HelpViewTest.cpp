@@ -1,3 +1,5 @@
+#include <vandrel/WebView.h>
+
 #include "help/view/HelpWindowTest.h"
 
 #include <QApplication>
@@ -7,7 +9,6 @@
 #include <QTimer>
 
 #include "platform/web/WebPreferences.h"
-#include "platform/web/WebView.h"
 
 namespace vandrel::test {
 namespace {
@@ -76,7 +77,7 @@ TEST_F(HelpViewTest, HomeOpensTheBookInScopeElseTheOneBeingRead) {
     window->view().handleURL(mail.url("rules.html"));
     ASSERT_TRUE(window->shows(mail.url("rules.html")));
     window->view().goHome();
-    EXPECT_TRUE(window->shows(mail.url()));
+    EXPECT_TRUE(window->shows(tellura.url()));
 }
 
 TEST_F(HelpViewTest, ButtonsKeysAndMenusMoveThroughTheHistory) {

@@ -4,11 +4,12 @@
 #include <QMenu>
 #include <QMessageBox>
 
+#include <vandrel/WebView.h>
+
 #include "help/view/results/SearchResultsModel.h"
 #include "help/view/widgets/ProgressIndicator.h"
 #include "indexer/BookIndexer.h"
 #include "platform/desktop/Reachability.h"
-#include "platform/web/WebView.h"
 #include "support/Engine.h"
 
 namespace vandrel::test {

@@ -5,16 +5,17 @@
 #include <QEvent>
 
 #include <vandrel/Preferences.h>
+#include <vandrel/WebView.h>
 
 #include "help/library/registry/CacheController.h"
 #include "help/library/util/FrameworkPrefs.h"
+#include "help/library/util/HelpFolders.h"
 #include "help/search/HighLevelSearchController.h"
 #include "help/view/Wording.h"
 #include "help/view/controller/ControllerParts.h"
 #include "platform/desktop/Diagnostics.h"
 #include "platform/web/BackForwardList.h"
 #include "platform/web/WebPreferences.h"
-#include "platform/web/WebView.h"
 
 namespace vandrel {
 
@@ -101,6 +102,22 @@ bool HelpViewController::canGoForward() const {
     return webController().backForwardList().forwardItem() != nullptr;
 }
 
+void HelpViewController::handleData(const QByteArray& data) {
+    handleDataWithBaseURL(data, GetURLToUserHelpFolder());
+}
+
+void HelpViewController::handleDataWithBaseURL(const QByteArray&, const QUrl&) {
+    debugLog("handleData withBaseURL called");
+}
+
+void HelpViewController::startResponseTimer() {
+    _parts->delegates.fallbacks().startResponseTimer();
+}
+
+void HelpViewController::stopResponseTimer() {
+    _parts->delegates.fallbacks().stopResponseTimer();
+}
+
 void HelpViewController::doSearch(const QString& query) {
     debugLog("debug mode- doSearch called:" + query);
     doSearchInMainTOCWithErrorFeedback(query, true);
@@ -176,30 +193,6 @@ void HelpViewController::initControllersHighLevelSearchController() {
 
 KnowledgeBaseSearchController& HelpViewController::KBSearchController() const {
     return _parts->searches.KBSearchController();
-}
-
-QUrl HelpViewController::currentURL() const {
-    return _parts->state.currentURL;
-}
-
-QString HelpViewController::currentFragment() const {
-    return _parts->state.currentFragment;
-}
-
-void HelpViewController::setCurrentFragment(const QString& fragment) {
-    _parts->state.currentFragment = fragment;
-}
-
-QString HelpViewController::currentHTMLTitle() const {
-    return _parts->state.currentHTMLTitle;
-}
-
-QString HelpViewController::currentBookTitle() const {
-    return _parts->state.currentBookTitle;
-}
-
-QString HelpViewController::currentWindowTitle() const {
-    return _parts->state.currentWindowTitle;
 }
 
 QString HelpViewController::bookTitleForPath(const QString& path) const {

@@ -1,6 +1,6 @@
 #include "help/view/controller/WebBackForwardListAdditions.h"
 
-#include "platform/web/HistoryItem.h"
+#include <vandrel/HistoryItem.h>
 
 namespace vandrel {
 

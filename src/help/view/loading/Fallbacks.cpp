@@ -4,12 +4,13 @@
 
 #include <utility>
 
+#include <vandrel/WebView.h>
+
 #include "help/library/registry/CacheController.h"
 #include "help/view/controller/ControllerState.h"
 #include "help/view/loading/Alerts.h"
 #include "help/view/loading/PageLoader.h"
 #include "platform/desktop/Diagnostics.h"
-#include "platform/web/WebView.h"
 
 namespace vandrel {
 

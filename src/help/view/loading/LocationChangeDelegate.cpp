@@ -3,6 +3,7 @@
 #include <QLineEdit>
 
 #include <vandrel/NotificationCenter.h>
+#include <vandrel/WebView.h>
 
 #include "help/library/registry/CacheController.h"
 #include "help/library/util/LumendexNSStringFileUtilities.h"
@@ -10,7 +11,7 @@
 #include "help/view/controller/ControllerState.h"
 #include "help/view/loading/PageLoader.h"
 #include "platform/desktop/Diagnostics.h"
-#include "platform/web/WebView.h"
+#include "platform/web/BackForwardList.h"
 
 namespace vandrel {
 
@@ -24,7 +25,7 @@ void LocationChangeDelegate::didReceiveTitle(const QString& title, WebFrame&) {
 }
 
 void LocationChangeDelegate::didFinishLoadForFrame(WebFrame& frame) {
-    if (frame.dataSource() == mainDataSource(*_state.webView))
+    if (frame.dataSource() == _state.controller.mainDataSource())
         didFinishPage(*frame.dataSource());
     _state.locationChangeIsDone = true;
 }
@@ -57,11 +58,6 @@ void LocationChangeDelegate::didFinishPage(const WebDataSource& page) {
                                     static_cast<double>(milliseconds) / 1000));
         _state.startTime = {};
     }
-}
-
-const WebDataSource* mainDataSource(const WebView& webView) {
-    const WebDataSource* provisional = webView.mainFrame().provisionalDataSource();
-    return provisional ? provisional : webView.mainFrame().dataSource();
 }
 
 } // namespace vandrel

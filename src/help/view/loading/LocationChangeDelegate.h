@@ -4,11 +4,7 @@
 
 namespace vandrel {
 
-class WebView;
 struct ControllerState;
-
-/// The page that is being fetched for the main frame, else the one that it shows, else null.
-const WebDataSource* mainDataSource(const WebView& webView);
 
 /// Records the page that was reached: its URL, its book and its titles.
 class LocationChangeDelegate : public WebFrameLoadDelegate {

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <vandrel/WebView.h>
+
 #include "help/library/url/HelpURL.h"
 #include "help/library/util/HTMLEntities.h"
 #include "help/view/controller/ControllerState.h"
@@ -11,7 +13,6 @@
 #include "help/view/loading/PageLoader.h"
 #include "help/view/loading/Workspace.h"
 #include "platform/desktop/Diagnostics.h"
-#include "platform/web/WebView.h"
 
 namespace vandrel {
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include <vandrel/NotificationCenter.h>
+#include <vandrel/WebView.h>
 
 #include "help/library/registry/CacheController.h"
 #include "help/library/url/HelpURL.h"
@@ -22,7 +23,7 @@
 #include "platform/desktop/Files.h"
 #include "platform/desktop/URLCache.h"
 #include "platform/desktop/URLLoading.h"
-#include "platform/web/WebView.h"
+#include "platform/web/BackForwardList.h"
 
 namespace vandrel {
 
@@ -256,14 +257,6 @@ void PageLoader::goHome() {
 void PageLoader::reload() {
     _load = {};
     _state.webView->reload();
-}
-
-void PageLoader::handleData(const QByteArray& data) {
-    handleDataWithBaseURL(data, GetURLToUserHelpFolder());
-}
-
-void PageLoader::handleDataWithBaseURL(const QByteArray&, const QUrl&) {
-    debugLog("handleData withBaseURL called");
 }
 
 } // namespace vandrel

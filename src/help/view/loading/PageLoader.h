@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QByteArray>
 #include <QObject>
 #include <QUrl>
 
@@ -48,11 +47,6 @@ public:
     /// Raises what HelpCenterUpkeep::createHelpCenter() raises.
     void goHome();
     void reload();
-
-    static QUrl urlForProposedURL(const QUrl& url) { return url; }
-    /// Neither shows anything.
-    static void handleData(const QByteArray& data);
-    static void handleDataWithBaseURL(const QByteArray& data, const QUrl& baseURL);
 
     /// These two act for a page, on the next pass of the event loop and with no more than the
     /// requester's rights. A null frame is the main frame.

@@ -1,9 +1,11 @@
 #include "help/view/loading/WebViewDelegates.h"
 
+#include <vandrel/WebView.h>
+
 #include "help/view/controller/ControllerState.h"
 #include "help/view/loading/PageLoader.h"
 #include "help/view/loading/WebHelpProtocolHandler.h"
-#include "platform/web/WebView.h"
+#include "platform/web/BackForwardList.h"
 
 namespace vandrel {
 

@@ -9,6 +9,8 @@
 
 namespace vandrel {
 
+class WebView;
+
 /// Everything with which a view controller listens to its web view.
 class WebViewDelegates {
 public:

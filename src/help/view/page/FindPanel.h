@@ -1,7 +1,8 @@
 #pragma once
 
+#include <vandrel/WebView.h>
+
 #include "help/view/widgets/BottomBar.h"
-#include "platform/web/WebView.h"
 
 class QLabel;
 class QLineEdit;

@@ -4,9 +4,10 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include <vandrel/WebView.h>
+
 #include "help/view/results/LXOutlineView.h"
 #include "platform/web/WebFrame.h"
-#include "platform/web/WebView.h"
 
 #include <algorithm>
 
@@ -29,6 +30,9 @@ void runPrintOperation(QWidget& source, const PrintJob& job) {
     dialog->open();
 }
 
+/// The user is not told how printing went.
+void printOperationDidRun(bool /*success*/) {}
+
 std::int64_t area(const WebFrame* frame) {
     return std::int64_t{frame->size().width()} * frame->size().height();
 }
@@ -48,7 +52,7 @@ void printFrame(WebView& webView, WebFrame* frame) {
         return;
     runPrintOperation(webView, [&webView, frame = QPointer(frame)](const auto& printer) {
         if (frame)
-            webView.print(*frame, printer);
+            webView.print(*frame, printer, printOperationDidRun);
     });
 }
 

@@ -6,10 +6,10 @@
 #include <vandrel/HelpView.h>
 #include <vandrel/LocalizedStringAccessor.h>
 #include <vandrel/Preferences.h>
+#include <vandrel/WebView.h>
 
 #include "help/view/page/Printing.h"
 #include "platform/web/WebFrame.h"
-#include "platform/web/WebView.h"
 
 namespace vandrel {
 namespace {

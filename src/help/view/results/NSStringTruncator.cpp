@@ -14,7 +14,8 @@ QFontMetricsF metricsInForce(const std::optional<QFont>& font) {
 }
 
 QString ellipsisInForce(const std::optional<QString>& ellipsis) {
-    return ellipsis.value_or(defaultEllipsis.value_or(QString(QChar(0x2026))));
+    NSStringTruncator::initEllipsisString();
+    return ellipsis.value_or(*defaultEllipsis);
 }
 
 /// The longest beginning of `text` that is at most `room` wide.
@@ -70,6 +71,11 @@ void NSStringTruncator::setDefaultStringAttributes(const std::optional<QFont>& f
 
 void NSStringTruncator::setDefaultEllipsisString(const std::optional<QString>& ellipsis) {
     defaultEllipsis = ellipsis;
+}
+
+void NSStringTruncator::initEllipsisString() {
+    if (!defaultEllipsis)
+        defaultEllipsis = QChar(0x2026);
 }
 
 qsizetype removeCenterChar(QString& text) {

@@ -28,6 +28,8 @@ public:
     static void setDefaultStringAttributes(const std::optional<QFont>& font);
     /// U+2026 at first, and after none has been set.
     static void setDefaultEllipsisString(const std::optional<QString>& ellipsis);
+    /// Makes U+2026 the default ellipsis when there is none. Both cuts begin with this.
+    static void initEllipsisString();
 };
 
 /// Removes the character at the middle of `text`, with its marks, and answers where it began.

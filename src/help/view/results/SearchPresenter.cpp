@@ -6,6 +6,7 @@
 
 #include <vandrel/HelpViewToolbarController.h>
 #include <vandrel/LocalizedStringAccessor.h>
+#include <vandrel/WebView.h>
 
 #include "help/library/registry/CacheController.h"
 #include "help/library/util/HelpFolders.h"
@@ -17,7 +18,6 @@
 #include "help/view/widgets/ProgressIndicator.h"
 #include "platform/desktop/Diagnostics.h"
 #include "platform/web/WebFrame.h"
-#include "platform/web/WebView.h"
 
 namespace vandrel {
 
@@ -193,23 +193,16 @@ void SearchPresenter::displayHTMLSearchResult() {
 
 void SearchPresenter::updateToNewURL() {
     // A page that was there already has not been loaded again, and so has not titled the window.
-    _controller->state.setCurrentWindowTitle(_controller->state.currentHTMLTitle);
-    if (!_controller->state.isOnNoResultsPage())
-        letScopeFollowPage();
+    ControllerState& state = _controller->state;
+    state.setCurrentWindowTitle(state.currentHTMLTitle);
+    if (!state.isOnNoResultsPage()) {
+        _isAtHelpCenter = state.currentURL == GetURLToHelpCenter();
+        _view.toolbarController().updateCurrentBookItem();
+    }
     if (shownResults())
         swapSearchResultsTableViewOut();
     else
         postStateChanged();
-}
-
-void SearchPresenter::letScopeFollowPage() {
-    const ControllerState& state = _controller->state;
-    _isAtHelpCenter = state.currentURL == GetURLToHelpCenter();
-    _view.toolbarController().updateCurrentBookItem();
-    // Home leads to the book in scope, which must not stay one that the user has left.
-    SearchDispatcher& searches = _controller->searches;
-    if (CacheController::sharedCacheController().getHelpBookWithTitle(searches.currentScope()))
-        searches.setCurrentScope(state.currentBookTitle);
 }
 
 void SearchPresenter::swapSearchResultsTableViewOut() {

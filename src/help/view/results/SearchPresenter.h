@@ -57,7 +57,6 @@ private:
 
     void updateToNewURL();
     void swapSearchResultsTableViewOut();
-    void letScopeFollowPage();
     void show(QWidget& child, QWidget& focus);
     void postStateChanged() const;
 

@@ -63,6 +63,8 @@ public:
     void kbSearchStarted();
     void kbSearchStopped();
     void kbHasNewResults();
+    /// Does nothing: the indicator has no label.
+    static void animateProgressWithLabelInWindow(const QString&, QWidget*) {}
     /// Takes the request's indicator away until the next request.
     void stopProgressAnimationAndRemove();
 

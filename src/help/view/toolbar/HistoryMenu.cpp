@@ -3,10 +3,10 @@
 #include <QMenu>
 
 #include <vandrel/HelpView.h>
+#include <vandrel/HistoryItem.h>
 
 #include "help/view/Wording.h"
 #include "help/view/widgets/MenuText.h"
-#include "platform/web/HistoryItem.h"
 
 namespace vandrel {
 

@@ -3,7 +3,8 @@
 #include <QAction>
 #include <QWebEngineView>
 
-#include "platform/web/WebView.h"
+#include <vandrel/WebView.h>
+
 #include "platform/web/engine/Delegates.h"
 
 namespace vandrel {

@@ -5,6 +5,15 @@
 
 namespace vandrel {
 
+struct HistoryItem::Frames {
+    struct State {
+        WebRequest request;
+        QPoint scrollPosition;
+    };
+
+    QMap<FramePath, State> states;
+};
+
 namespace {
 
 /// The request that brings the frame's document back; its URL is empty when there is none.
@@ -40,7 +49,8 @@ void SessionHistory::restore(const BackForwardList::Item& item, NavigationType t
     _requestedFrames = {FramePath()};
 
     WebFrame& mainFrame = _loader.mainFrame();
-    WebRequest request = item->_frames.value({}, {{item->url()}, {}}).request;
+    WebRequest request =
+        item->_frames ? item->_frames->states[{}].request : WebRequest{item->url()};
     if (type == NavigationType::Reload)
         request.cachePolicy = WebRequest::CachePolicy::Default;
     else if (shows(mainFrame, request))
@@ -87,11 +97,12 @@ void SessionHistory::addEntry(const WebFrame& frame) {
 void SessionHistory::saveShownEntry() {
     if (!_shown || isRestoring() || !_loader.mainFrame().dataSource())
         return;
-    _shown->_frames.clear();
+    auto frames = std::make_shared<HistoryItem::Frames>();
     for (const WebFrame* frame : _loader.mainFrame().frameTree()) {
         if (frame->dataSource())
-            _shown->_frames[frame->path()] = {requestToRevisit(*frame), frame->_scrollPosition};
+            frames->states[frame->path()] = {requestToRevisit(*frame), frame->_scrollPosition};
     }
+    _shown->_frames = std::move(frames);
 }
 
 void SessionHistory::noteTitle() {
@@ -103,7 +114,7 @@ bool SessionHistory::continueRestoring() {
     if (!isRestoring())
         return false;
 
-    const auto& states = _wanted->_frames;
+    const auto states = _wanted->_frames ? _wanted->_frames->states : HistoryItem::Frames().states;
     for (WebFrame* frame : _loader.mainFrame().frameTree()) {
         const auto state = states.find(frame->path());
         if (state == states.end() || _requestedFrames.contains(frame->path()) ||

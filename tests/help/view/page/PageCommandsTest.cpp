@@ -1,3 +1,5 @@
+#include <vandrel/WebView.h>
+
 #include "help/view/HelpWindowTest.h"
 
 #include <QApplication>
@@ -7,7 +9,6 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
-#include "platform/web/WebView.h"
 #include "support/Engine.h"
 
 namespace vandrel::test {

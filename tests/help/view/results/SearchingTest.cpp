@@ -1,3 +1,5 @@
+#include <vandrel/HistoryItem.h>
+
 #include "help/view/HelpWindowTest.h"
 
 #include <QLabel>
@@ -11,7 +13,6 @@
 #include "help/view/widgets/ProgressIndicator.h"
 #include "platform/desktop/PropertyList.h"
 #include "platform/desktop/Reachability.h"
-#include "platform/web/HistoryItem.h"
 #include "support/LoopbackServer.h"
 
 namespace vandrel::test {

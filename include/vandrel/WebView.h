@@ -6,39 +6,36 @@
 #include <functional>
 #include <memory>
 
-#include "platform/web/BackForwardList.h"
-#include "platform/web/WebDelegates.h"
-#include "platform/web/WebFrame.h"
+#include <vandrel/Export.h>
 
 class QPrinter;
 
 namespace vandrel {
 
-/// Makes the view's URL schemes known to the engine. The first web view does this itself; a program
-/// that uses Qt WebEngine before then calls it first.
-void prepareWebEngine();
+class BackForwardList;
+class HistoryItem;
+class WebFrame;
+class WebFrameLoadDelegate;
+class WebPolicyDelegate;
+class WebResourceLoadDelegate;
+class WebUIDelegate;
 
 /// Shows HTML pages, and lets its delegates decide on and follow every load. Main thread only.
 ///
 /// It takes no drops, so they reach its parent, as do the keys that the page does not use.
-class WebView : public QWidget {
+class VANDREL_EXPORT WebView : public QWidget {
     Q_OBJECT
 
 public:
     enum class Action { Copy, CopyLink, CopyImage, Reload };
     enum class FindDirection { Forward, Backward };
 
+    /// Makes the view's URL schemes known to the engine. The first web view does this itself; a
+    /// program that uses Qt WebEngine before then calls it first.
+    static void prepareEngine();
+
     explicit WebView(QWidget* parent = nullptr);
     ~WebView() override;
-
-    /// The delegates are not owned. Null removes one; without a delegate everything is allowed.
-    void setPolicyDelegate(WebPolicyDelegate* delegate);
-    void setFrameLoadDelegate(WebFrameLoadDelegate* delegate);
-    void setResourceLoadDelegate(WebResourceLoadDelegate* delegate);
-    void setUIDelegate(WebUIDelegate* delegate);
-
-    WebFrame& mainFrame() const;
-    BackForwardList& backForwardList() const;
 
     /// Makes `item` current at once, and brings back its frames and their scroll positions.
     void goToBackForwardItem(const std::shared_ptr<HistoryItem>& item);
@@ -65,17 +62,28 @@ public:
                    std::function<void(bool found)> done);
     QString selectedText() const;
 
-    /// Prints the frame's document with the UI delegate's footer, and later tells `done` whether
-    /// that worked.
-    void print(WebFrame& frame, std::shared_ptr<QPrinter> printer,
-               std::function<void(bool printed)> done = {});
-
     /// Owned by the view. The link and the image are those of the last context menu.
     QAction* action(Action action) const;
 
     /// Runs `script` in the main frame, apart from the page's own scripts and whether or not those
     /// are allowed, and later hands its value to `done`.
     void evaluateScript(const QString& script, std::function<void(const QVariant&)> done = {});
+
+    // For the framework's own use: a host is not given the headers of these types.
+
+    /// The delegates are not owned. Null removes one, and its interface's defaults then answer.
+    void setPolicyDelegate(WebPolicyDelegate* delegate);
+    void setFrameLoadDelegate(WebFrameLoadDelegate* delegate);
+    void setResourceLoadDelegate(WebResourceLoadDelegate* delegate);
+    void setUIDelegate(WebUIDelegate* delegate);
+
+    WebFrame& mainFrame() const;
+    BackForwardList& backForwardList() const;
+
+    /// Prints the frame's document with the UI delegate's footer, and later tells `done` whether
+    /// that worked.
+    void print(WebFrame& frame, std::shared_ptr<QPrinter> printer,
+               std::function<void(bool printed)> done = {});
 
 Q_SIGNALS:
     /// A page's script or the mouse's side buttons asked to move `offset` steps through the list.

@@ -1,12 +1,9 @@
 #pragma once
 
-#include <QList>
-#include <QMap>
-#include <QPoint>
 #include <QString>
 #include <QUrl>
 
-#include "platform/web/WebRequest.h"
+#include <memory>
 
 namespace vandrel {
 
@@ -28,16 +25,13 @@ public:
 private:
     friend class SessionHistory;
 
-    struct FrameState {
-        WebRequest request;
-        QPoint scrollPosition;
-    };
+    struct Frames;
 
     QUrl _url;
     QString _title;
     QString _alternateTitle;
-    /// What each frame showed when the entry was left, by the frame's path.
-    QMap<QList<int>, FrameState> _frames;
+    /// What the frames showed when the entry was left; null until then.
+    std::shared_ptr<const Frames> _frames;
 };
 
 } // namespace vandrel

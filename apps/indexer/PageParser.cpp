@@ -1,5 +1,6 @@
 #include "indexer/PageParser.h"
 
+#include "help/library/util/LumendexStringUtilities.h"
 #include "indexer/PageEncoding.h"
 
 #include <libxml/HTMLparser.h>
@@ -47,10 +48,8 @@ struct Attributes {
 };
 
 QString tidied(std::string_view utf8) {
-    return QString::fromUtf8(utf8.data(), std::ssize(utf8))
-        .remove(QChar::SoftHyphen)
-        .simplified()
-        .normalized(QString::NormalizationForm_C);
+    return composed(
+        QString::fromUtf8(utf8.data(), std::ssize(utf8)).remove(QChar::SoftHyphen).simplified());
 }
 
 /// The first words of a text, or its first characters where it has no spaces.
@@ -123,8 +122,7 @@ private:
     void noteAnchors(Attributes attributes) {
         for (const std::string_view key : {"name", "id"}) {
             if (const std::string_view name = attributes[key].value_or(""); !name.empty())
-                _anchors += QString::fromUtf8(name.data(), std::ssize(name))
-                                .normalized(QString::NormalizationForm_C);
+                _anchors += composed(QString::fromUtf8(name.data(), std::ssize(name)));
         }
     }
 

@@ -1,5 +1,6 @@
 #include "platform/desktop/TextEncoding.h"
 
+#include "platform/desktop/Normalization.h"
 #include "platform/os/WesternEncoding.h"
 
 #include <QStringDecoder>
@@ -185,7 +186,7 @@ std::optional<QByteArray> encodeText(const QString& text, TextEncoding encoding)
         return QByteArray(encoder(text));
     }
 
-    const QString composed = text.normalized(QString::NormalizationForm_C);
+    const QString composed = normalizedText(text, QString::NormalizationForm_C);
     if (encoding == TextEncoding::Western)
         return encodeWestern(composed);
     const Charset* charset = findCharset(encoding);

@@ -64,7 +64,7 @@ QString withoutDeveloperBlock(QString page) {
     if (block.isEmpty())
         return page;
     const QString whole = block + ORVEX_DEVELOPER_ROW_END + " -->";
-    if (const qsizetype position = page.indexOf(whole, 0, Qt::CaseInsensitive); position >= 0)
+    if (const qsizetype position = findInTemplate(page, whole); position >= 0)
         page.remove(position, whole.size());
     return page;
 }

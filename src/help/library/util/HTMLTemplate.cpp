@@ -43,10 +43,32 @@ QString Placeholders::fill(const QString& text) const {
 
 QString Placeholders::fillAroundRows(const QString& page, const QString& rowText,
                                      const QString& rows) const {
-    const qsizetype start = rowText.isEmpty() ? -1 : page.indexOf(rowText, 0, Qt::CaseInsensitive);
+    const qsizetype start = findInTemplate(page, rowText);
     if (start < 0)
         return fill(page);
     return fill(page.first(start)) + rows + fill(page.sliced(start + rowText.size()));
+}
+
+qsizetype findInTemplate(const QString& page, const QString& part) {
+    // Knuth, Morris and Pratt's search. fallback[n] is how much of a match of n characters is still
+    // a match when the next character differs.
+    const QString wanted = part.toCaseFolded();
+    std::vector<qsizetype> fallback(wanted.size() + 1);
+    const auto extend = [&](qsizetype matched, QChar next) {
+        while (matched > 0 && wanted[matched] != next)
+            matched = fallback[matched];
+        return wanted[matched] == next ? matched + 1 : 0;
+    };
+    for (qsizetype n = 1; n < wanted.size(); ++n)
+        fallback[n + 1] = extend(fallback[n], wanted[n]);
+
+    const QString text = page.toCaseFolded();
+    for (qsizetype i = 0, matched = 0; i < text.size() && !wanted.isEmpty(); ++i) {
+        matched = extend(matched, text[i]);
+        if (matched == wanted.size())
+            return i + 1 - matched;
+    }
+    return -1;
 }
 
 std::optional<QString> findRowText(const QString& page, const QString& beginMarker,

@@ -35,6 +35,10 @@ private:
     std::vector<Entry> _entries;
 };
 
+/// Where `part` first stands in `page`, without regard to case; -1 when it is absent or empty.
+/// Unlike QString::indexOf(), it takes linear time however a book has chosen the two.
+qsizetype findInTemplate(const QString& page, const QString& part);
+
 /// The text that a template repeats for each entry: from the first character that is not white
 /// space after `beginMarker` and its "-->", up to `endMarker` or the template's end. It is empty
 /// when the template has no begin marker, and nothing when only white space comes before that.

@@ -2,6 +2,7 @@
 
 #include "help/library/registry/CacheController.h"
 #include "platform/desktop/Fonts.h"
+#include "platform/desktop/Normalization.h"
 
 #include <QStringList>
 
@@ -61,11 +62,11 @@ QString stringByRemovingWhitespace(const QString& text) {
 }
 
 QString composed(const QString& text) {
-    return text.normalized(QString::NormalizationForm_C);
+    return normalizedText(text, QString::NormalizationForm_C);
 }
 
 QString decomposed(const QString& text) {
-    return text.normalized(QString::NormalizationForm_D);
+    return normalizedText(text, QString::NormalizationForm_D);
 }
 
 bool canonicallyEqual(const QString& a, const QString& b, Qt::CaseSensitivity sensitivity) {

@@ -17,6 +17,8 @@ using namespace fulltext;
 namespace {
 
 constexpr std::chrono::milliseconds kLookupTimeLimit{250};
+/// FTS5 sets a phrase up without heeding the time limit.
+constexpr int kMostWordsInPhrase = 64;
 constexpr std::size_t kMostCompletions = 4;
 
 /// Far more than a search of a sound index of that size takes.
@@ -105,7 +107,9 @@ std::string FullTextIndex::expressionFor(const QueryToken& phrase) {
     // A word holds no ASCII but letters and digits, so nothing can end the quotes.
     std::string opening = "\"";
     std::string lastWord;
-    forEachWord(phrase.text, [&](const std::string& word) {
+    forEachWord(phrase.text, [&, count = 0](const std::string& word) mutable {
+        if (++count > kMostWordsInPhrase)
+            return;
         if (!lastWord.empty())
             opening += _stemmer.stem(lastWord) + ' ';
         lastWord = word;

@@ -1,5 +1,7 @@
 #include "platform/desktop/fulltext/Words.h"
 
+#include "platform/desktop/Normalization.h"
+
 #include <QString>
 
 #include <algorithm>
@@ -61,7 +63,7 @@ const char* plainSpelling(QChar letter) {
 }
 
 QString withoutCaseAndAccents(QStringView run) {
-    const QString decomposed = run.toString().normalized(QString::NormalizationForm_KD);
+    const QString decomposed = normalizedText(run.toString(), QString::NormalizationForm_KD);
     QString plain;
     for (const QChar unit : decomposed.toCaseFolded()) {
         if (const char* spelling = plainSpelling(unit))
@@ -70,7 +72,7 @@ QString withoutCaseAndAccents(QStringView run) {
             plain += unit;
     }
     // Korean syllables and voiced kana are put together again.
-    return plain.normalized(QString::NormalizationForm_C);
+    return normalizedText(plain, QString::NormalizationForm_C);
 }
 
 void takeUnicodeWords(QStringView run, const std::function<void(const std::string&)>& take) {

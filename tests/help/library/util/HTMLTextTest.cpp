@@ -81,6 +81,7 @@ TEST(Placeholders, LeaveTheRowsAlone) {
     EXPECT_EQ(values.fillAroundRows("Book [ROW] [row] Book", "[row]", "Book"),
               "Mail Book [row] Mail");
     EXPECT_EQ(values.fillAroundRows("Book", "", "rows"), "Mail");
+    EXPECT_EQ(values.fillAroundRows("abAbaBacé", "ababacÉ", "-"), "ab-");
 }
 
 TEST(RowText, LiesBetweenTheMarkers) {

@@ -45,7 +45,14 @@ template <class Record>
 std::unique_ptr<Record> Restored(const Record& prototype, std::string_view bytes) {
     const ScratchBlock block(bytes);
     QXInputBlock in(*block.storage, block.id);
-    return RestoreLike(prototype, in);
+    const std::uint32_t start = in.GetPosition();
+    auto record = RestoreLike(prototype, in);
+
+    const std::uint32_t end = in.GetPosition();
+    in.ReturnTo(start);
+    prototype.Skip(in);
+    EXPECT_EQ(in.GetPosition(), end) << "Skip() and Restore() disagree";
+    return record;
 }
 
 /// Checks that `doc` is stored as `bytes`, and that its copy and what `corpus` restores are too.

@@ -44,6 +44,16 @@ std::unique_ptr<QXStorable> TRECTextFolderDoc::Restore(QXInputBlock& in) const {
     return NewRestored<TRECTextFolderDoc>(in);
 }
 
+void TRECTextFolderDoc::Skip(QXInputBlock& in) const {
+    CountedStringSkip(in); // The path
+    in.Skip(sizeof(GetModDate()));
+    ReadRange(in);
+    CountedStringSkip(in); // The title
+    CountedStringSkip(in); // The anchor
+    CountedStringSkip(in); // The abstract
+    ReadRange(in);
+}
+
 void TRECTextFolderDoc::Restoring(QXInputBlock& in, const QXStorable& prototype) {
     RelativePathDoc::Restoring(in, prototype);
     section.text = ReadRange(in);

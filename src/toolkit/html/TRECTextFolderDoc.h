@@ -20,7 +20,7 @@ struct PageSection {
 
 /// The document record of a help book's index. One page can hold several, which are ordered by
 /// where their texts start.
-class TRECTextFolderDoc : public RelativePathDoc {
+class TRECTextFolderDoc final : public RelativePathDoc {
 public:
     TRECTextFolderDoc() = default;
     TRECTextFolderDoc(std::string_view folderPath, std::string_view fileName, std::uint32_t modDate,
@@ -37,6 +37,7 @@ public:
     std::uint32_t StoreSize() const override;
     void Store(QXOutputBlock& out) const override;
     std::unique_ptr<QXStorable> Restore(QXInputBlock& in) const override;
+    void Skip(QXInputBlock& in) const override;
 
 protected:
     void Restoring(QXInputBlock& in, const QXStorable& prototype) override;

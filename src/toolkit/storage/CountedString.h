@@ -22,4 +22,8 @@ inline QXString CountedStringRead(QXInputBlock& in) {
     return in.ReadString(VInt32Read(in));
 }
 
+inline void CountedStringSkip(QXInputBlock& in) {
+    in.Skip(VInt32Read(in));
+}
+
 } // namespace vandrel

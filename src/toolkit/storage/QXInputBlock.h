@@ -40,8 +40,13 @@ public:
         return text;
     }
 
+    /// Moves past `length` bytes, checked by CheckCount().
+    void Skip(std::uint32_t length) { stream.ReadFrom(GetPosition() + CheckCount(length)); }
+
     /// The file address of the next byte.
     std::uint32_t GetPosition() const { return stream.GetPosition(); }
+    /// Goes back to what GetPosition() answered earlier.
+    void ReturnTo(std::uint32_t position) { stream.ReadFrom(position); }
 
 private:
     QXStoreStream& stream;

@@ -43,8 +43,6 @@ public:
     virtual void Flush() = 0;
     /// Writes the changed pages below the root, and drops all those pages from memory.
     virtual void Purge() = 0;
-    /// Lets an open set keep `extraPages` more pages in memory on each of its present levels.
-    virtual void EnlargeCache(std::uint32_t extraPages) = 0;
     /// Frees all the set's blocks, the header too. The set cannot be used afterwards.
     virtual void Destroy() = 0;
 

@@ -26,6 +26,9 @@ public:
 
     /// Reads a new record of this class. The receiver is only its prototype.
     virtual std::unique_ptr<QXStorable> Restore(QXInputBlock& in) const = 0;
+    /// Moves past the bytes that Restore() would read. It is worth overriding in records that
+    /// searches look up, and safe only where no subclass stores more.
+    virtual void Skip(QXInputBlock& in) const { Restore(in); }
 
 protected:
     /// Fills a fresh record from `source`, which is of its own class.

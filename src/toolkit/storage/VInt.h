@@ -26,10 +26,9 @@ void VIntWrite(std::uint64_t value, auto& out) {
     out.WriteByte(static_cast<std::uint8_t>(value));
 }
 
-/// Reads up to the first byte without the high bit; bits that do not fit a `Word` are dropped.
+/// The rest of VIntRead(), after a first `byte` with the high bit.
 template <std::unsigned_integral Word>
-Word VIntRead(auto& in) {
-    std::uint8_t byte = in.ReadByte();
+Word VIntReadLong(std::uint8_t byte, auto& in) {
     Word value = byte & 0x7F;
     for (int shift = 7; byte & 0x80;) {
         byte = in.ReadByte();
@@ -39,6 +38,13 @@ Word VIntRead(auto& in) {
         }
     }
     return value;
+}
+
+/// Reads up to the first byte without the high bit; bits that do not fit a `Word` are dropped.
+template <std::unsigned_integral Word>
+inline Word VIntRead(auto& in) {
+    const std::uint8_t byte = in.ReadByte();
+    return byte < 0x80 ? byte : VIntReadLong<Word>(byte, in);
 }
 
 inline void VInt64Write(std::uint64_t value, QXOutputBlock& out) {

@@ -154,6 +154,10 @@ TEST_F(BTreeTest, AgreesWithAMapOverLongRuns) {
     }
 
     CommitAndReopen(false);
+    for (std::uint32_t key = 1500; key-- > 0;) {
+        const auto item = tree->GetLike(Item(key));
+        ASSERT_EQ(item ? item->size : 0, model.contains(key) ? model[key] : 0);
+    }
     EXPECT_EQ(Walk(), model);
     Reopen();
     Open();

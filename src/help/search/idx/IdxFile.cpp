@@ -19,8 +19,6 @@ namespace {
 constexpr FourCharCode kIndexCreator = FourChars("qmtz");
 constexpr FourCharCode kIndexFileType = FourChars("STOT");
 constexpr FourCharCode kUnknownIndexKind = FourChars("EGIT");
-/// Enough for the documents of a book of some 1500 pages, which every search visits all over.
-constexpr std::uint32_t kPagesKeptInMemory = 128;
 
 QString decodePath(QByteArrayView bytes) {
     if (bytes.isValidUtf8())
@@ -98,7 +96,6 @@ OpenedIndex openEnglishIndex(const QString& indexPath, const QString& folderPath
     auto index = std::make_unique<InvertedIndex>(*storage, std::move(corpus), std::move(analysis),
                                                  InvertedIndexType, root);
     index->Open();
-    index->EnlargeCaches(kPagesKeptInMemory);
     return {choice.resultCode,
             std::make_unique<IdxFile>(indexPath, std::move(storage), std::move(index))};
 }

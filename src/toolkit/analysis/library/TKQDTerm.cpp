@@ -44,6 +44,13 @@ std::unique_ptr<QXStorable> TKQDTerm::Restore(QXInputBlock& in) const {
     return NewRestored<TKQDTerm>(in);
 }
 
+void TKQDTerm::Skip(QXInputBlock& in) const {
+    CountedStringSkip(in); // The stem
+    CountedStringSkip(in); // The ending
+    CountedStringSkip(in); // The prefix
+    VInt32Read(in);
+}
+
 void TKQDTerm::Restoring(QXInputBlock& in, const QXStorable& prototype) {
     QXTerm::Restoring(in, prototype);
     SetEnding(CountedStringRead(in));

@@ -8,7 +8,7 @@ namespace vandrel {
 /// cut from its word. Only the stem counts for order and equality.
 ///
 /// Stored as a QXTerm, then the ending and the prefix in the same form, then the flag as a VInt32.
-class TKQDTerm : public QXTerm {
+class TKQDTerm final : public QXTerm {
 public:
     using QXTerm::QXTerm;
 
@@ -36,6 +36,7 @@ public:
     std::uint32_t StoreSize() const override;
     void Store(QXOutputBlock& out) const override;
     std::unique_ptr<QXStorable> Restore(QXInputBlock& in) const override;
+    void Skip(QXInputBlock& in) const override;
 
 protected:
     void Restoring(QXInputBlock& in, const QXStorable& prototype) override;

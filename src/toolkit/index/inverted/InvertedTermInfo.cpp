@@ -1,5 +1,6 @@
 #include "toolkit/index/inverted/InvertedTermInfo.h"
 
+#include "toolkit/index/GapCode.h"
 #include "toolkit/storage/VInt.h"
 
 #include <algorithm>
@@ -68,6 +69,20 @@ std::unique_ptr<QXStorable> InvertedTermInfo::Restore(QXInputBlock& in) const {
     auto chained = std::make_unique<InvertedBlockTermInfo>(std::move(*record));
     chained->RestoreChain(in);
     return chained;
+}
+
+void InvertedTermInfo::Skip(QXInputBlock& in) const {
+    GetTerm().Skip(in);
+    VInt32Read(in); // The term's id
+    std::uint32_t postingCount = VInt32Read(in);
+    if (postingCount > MaxInlinePostings) {
+        postingCount = VInt32Read(in);
+        VInt32Read(in); // The first block
+        VInt32Read(in); // The last block
+    }
+    VInt32Read(in); // The greatest frequency
+    for (in.CheckCount(postingCount); postingCount > 0; --postingCount)
+        GapCode::Restore(in);
 }
 
 void InvertedTermInfo::RestorePostings(std::uint32_t count, QXInputBlock& in) {

@@ -32,6 +32,7 @@ public:
     void Store(QXOutputBlock& out) const override;
     /// Makes an InvertedBlockTermInfo when the stored document count calls for one.
     std::unique_ptr<QXStorable> Restore(QXInputBlock& in) const override;
+    void Skip(QXInputBlock& in) const override;
 
 protected:
     void DeepCopying(const QXStorable& source) override;

@@ -24,6 +24,11 @@ public:
         item->Store(out);
     }
 
+    void Skip(QXInputBlock& in) const final {
+        VInt32Read(in);
+        item->Skip(in);
+    }
+
     bool LessThan(const QXOrderedStorable& other) const override { return id > Cast(other).id; }
     bool Equal(const QXOrderedStorable& other) const override { return id == Cast(other).id; }
 

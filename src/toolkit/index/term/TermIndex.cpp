@@ -254,12 +254,6 @@ bool TermIndex::Validate(bool assertOnError, bool docsOnly) const {
     return ValidateDocInfos(assertOnError) && (docsOnly || ValidateTermInfos(assertOnError));
 }
 
-void TermIndex::EnlargeCaches(std::uint32_t extraPages) {
-    RequireOpen();
-    for (StoredSet* set : Sets())
-        set->records->EnlargeCache(extraPages);
-}
-
 void TermIndex::Purge() {
     for (StoredSet* set : Sets()) {
         if (set->records)

@@ -111,8 +111,6 @@ public:
     void Flush() override;
     /// Writes the sets' changed pages, and drops their pages from memory.
     virtual void Purge();
-    /// For an open index that is searched many times: see QXOrderedStorableSet::EnlargeCache().
-    void EnlargeCaches(std::uint32_t extraPages);
 
     /// The postings added or deleted since the last flush.
     std::uint32_t GetUpdateCount() const { return updateCount; }

@@ -114,12 +114,6 @@ void BTree::Purge() {
         cache.Purge();
 }
 
-void BTree::EnlargeCache(std::uint32_t extraPages) {
-    const QXLock lock(*mutex);
-    for (PageCache& cache : caches)
-        cache.Enlarge(extraPages);
-}
-
 void BTree::Destroy() {
     const QXLock lock(*mutex);
     RequireUsable();

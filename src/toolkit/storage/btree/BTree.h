@@ -18,7 +18,6 @@ public:
 
     void Flush() override;
     void Purge() override;
-    void EnlargeCache(std::uint32_t extraPages) override;
     void Destroy() override;
 
     bool Put(std::unique_ptr<QXOrderedStorable> record) override;
@@ -54,7 +53,8 @@ private:
 
     /// Child `place` of `parent`, which lies `level` levels below the root.
     Page& ChildOf(const Page& parent, std::size_t place, std::size_t level) {
-        return caches[level].Get(parent.Child(place), timeStamp);
+        return caches[level].Get(parent.Child(place), timeStamp, /*lock=*/false,
+                                 isWritable ? Decoding::AtOnce : Decoding::OnDemand);
     }
 
     bool Descend(const QXOrderedStorable& key);

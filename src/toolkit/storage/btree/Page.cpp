@@ -9,7 +9,8 @@
 namespace vandrel {
 
 std::unique_ptr<Page> Page::Read(BlockID id, QXInputBlock& in, const QXOrderedStorable& proto,
-                                 std::uint32_t pageSize) {
+                                 std::uint32_t pageSize, Decoding decoding) {
+    const std::uint32_t pageStart = in.GetPosition();
     auto page = std::make_unique<Page>(id, in.ReadUInt32());
     const std::uint32_t count = in.CheckCount(in.ReadUInt32());
     QXRequire(count <= pageSize, "btree page too long", StorageInvalid);
@@ -17,14 +18,32 @@ std::unique_ptr<Page> Page::Read(BlockID id, QXInputBlock& in, const QXOrderedSt
     for (PageEntry& entry : page->entries) {
         if (!page->IsLeaf())
             entry.childId = in.ReadUInt32();
-        const std::uint32_t start = in.GetPosition();
-        entry.obj = RestoreLike(proto, in);
-        entry.storeSize = in.GetPosition() - start;
+        entry.offset = in.GetPosition() - pageStart;
+        if (decoding == Decoding::AtOnce)
+            entry.obj = RestoreLike(proto, in);
+        else
+            proto.Skip(in);
+        entry.storeSize = in.GetPosition() - pageStart - entry.offset;
         page->storeSize += page->EntryStoreSize(entry);
         QXRequire(page->storeSize <= pageSize, "btree page too long", StorageInvalid);
     }
+    if (decoding == Decoding::OnDemand) {
+        QXVector<std::uint8_t> bytes(page->storeSize);
+        in.ReturnTo(pageStart);
+        in.ReadBuffer(bytes);
+        page->storedBytes = std::make_unique<QXMemStoreStream>(std::move(bytes));
+        page->proto = &proto;
+    }
     page->MarkClean();
     return page;
+}
+
+const QXOrderedStorable& Page::RecordOf(const PageEntry& entry) const {
+    if (!entry.obj) {
+        QXInputBlock in(*storedBytes, {entry.offset, entry.storeSize});
+        entry.obj = RestoreLike(*proto, in);
+    }
+    return *entry.obj;
 }
 
 void Page::Store(QXOutputBlock& out) const {
@@ -38,7 +57,7 @@ void Page::Store(QXOutputBlock& out) const {
 }
 
 std::size_t Page::FingerEntry(const QXOrderedStorable& key) const {
-    const auto isBefore = [&](const PageEntry& entry) { return entry.obj->LessThan(key); };
+    const auto isBefore = [&](const PageEntry& entry) { return RecordOf(entry).LessThan(key); };
     return std::ranges::partition_point(entries, isBefore) - entries.begin();
 }
 

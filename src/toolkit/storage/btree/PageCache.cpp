@@ -11,10 +11,10 @@ PageCache::Entries::iterator PageCache::Find(BlockID pageID) {
     return std::ranges::find(entries, pageID, [](const auto& entry) { return entry.page->Id(); });
 }
 
-Page& PageCache::Get(BlockID pageID, std::uint32_t timeStamp, bool lock) {
+Page& PageCache::Get(BlockID pageID, std::uint32_t timeStamp, bool lock, Decoding decoding) {
     const auto entry = Find(pageID);
     if (entry == entries.end()) {
-        auto page = store->ReadPage(pageID);
+        auto page = store->ReadPage(pageID, decoding);
         QXRequire(page->IsLeaf() == holdsLeaves && page->Count() > 0, "invalid btree page",
                   StorageInvalid);
         return Put(std::move(page), timeStamp, lock);

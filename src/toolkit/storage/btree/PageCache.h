@@ -19,7 +19,8 @@ public:
 
     /// The page, read when it is not here. Raises StorageInvalid for a page that is empty, or is
     /// not of this level's kind.
-    Page& Get(BlockID pageID, std::uint32_t timeStamp, bool lock = false);
+    Page& Get(BlockID pageID, std::uint32_t timeStamp, bool lock = false,
+              Decoding decoding = Decoding::AtOnce);
     Page& Put(std::unique_ptr<Page> page, std::uint32_t timeStamp, bool lock = false);
 
     /// Gives up one lock. With `purge` the page goes as soon as nothing locks it.
@@ -32,8 +33,6 @@ public:
     /// Both write the dirty pages in the order of their ids; Purge() then drops every page.
     void WriteDirtyPages();
     void Purge();
-
-    void Enlarge(std::uint32_t extraPages) { maxCount += extraPages; }
 
 private:
     struct PageCacheEntry {
@@ -53,7 +52,7 @@ private:
     const PageStore* store;
     bool holdsLeaves;
     std::uint32_t maxCount; ///< The cache's size, plus one for each lock.
-    Entries entries;        ///< The least recently used first.
+    Entries entries;        ///< A handful, the least recently used first.
 };
 
 } // namespace vandrel

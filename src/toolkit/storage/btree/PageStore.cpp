@@ -5,9 +5,9 @@
 
 namespace vandrel {
 
-std::unique_ptr<Page> PageStore::ReadPage(BlockID id) const {
+std::unique_ptr<Page> PageStore::ReadPage(BlockID id, Decoding decoding) const {
     QXInputBlock in(*storage, id, storeStream);
-    return Page::Read(id, in, *proto, pageSize);
+    return Page::Read(id, in, *proto, pageSize, decoding);
 }
 
 void PageStore::WritePage(Page& page) const {

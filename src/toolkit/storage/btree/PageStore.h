@@ -11,7 +11,7 @@ struct PageStore {
     const QXOrderedStorable* proto = nullptr;
     std::uint32_t pageSize = 0;
 
-    std::unique_ptr<Page> ReadPage(BlockID id) const;
+    std::unique_ptr<Page> ReadPage(BlockID id, Decoding decoding = Decoding::AtOnce) const;
     /// Does nothing unless the page is dirty.
     void WritePage(Page& page) const;
 };

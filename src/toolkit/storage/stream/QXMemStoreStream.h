@@ -7,6 +7,11 @@ namespace vandrel {
 /// A store stream over memory. It starts empty at every Open(); a clone gets a copy of the bytes.
 class QXMemStoreStream final : public QXStoreStream {
 public:
+    QXMemStoreStream() = default;
+    /// Open for reading `bytes`.
+    explicit QXMemStoreStream(QXVector<std::uint8_t> bytes)
+        : fIsOpen(true), data(std::move(bytes)) {}
+
     std::unique_ptr<QXStoreStream> Clone() const override;
 
     bool IsOpen() const override { return fIsOpen; }

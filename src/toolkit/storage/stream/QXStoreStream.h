@@ -59,6 +59,15 @@ public:
     std::uint32_t ReadUInt32();
     std::uint64_t ReadUInt64();
     void ReadBytes(std::span<std::uint8_t> bytes);
+    /// Goes on reading at `address`, which lies in the block or at its end.
+    void ReadFrom(std::uint32_t address) {
+        if (address >= bufferPos && address - bufferPos <= end) {
+            cursor = address - bufferPos;
+        } else {
+            bufferPos = address;
+            cursor = end = 0;
+        }
+    }
 
     /// Bytes written past the block never reach the file: WriteOut() raises StorePastBlockEnd.
     void WriteByte(std::uint8_t byte) {

@@ -199,6 +199,43 @@ TEST_F(RankedSearchTest, ASubclassCanKeepDocumentsOut) {
     EXPECT_THAT(NamesOf(censor.RankedSearchBoolean("cat", 9)), ElementsAre("a"));
 }
 
+TEST_F(RankedSearchTest, ShortlistingChangesNoHitDespiteTiesDoublesAndRefusals) {
+    struct Censor : InvertedAccessor {
+        using InvertedAccessor::InvertedAccessor;
+        bool IsHit(const QXIndex*, const QXDoc& doc) const override {
+            return !NameOf(doc).ends_with(Word(7));
+        }
+    };
+    AddIndex(RandomDocs("z", 150, 12, 5));
+    AddIndex(RandomDocs("a", 150, 12, 5));
+    AddIndex(RandomDocs("z", 30, 12, 5));
+    Censor censor(indexes);
+    censor.Initialize();
+
+    for (int round = 0; round < 300; ++round) {
+        const std::string text = RandomWord(12) + " " + RandomWord(12);
+        const std::uint32_t maxHits = 1 + random() % 40;
+        const auto search = [&](bool shortlisting) {
+            censor.SetShortlisting(shortlisting);
+            std::vector<std::tuple<QXIndex*, std::string, float, Strings>> found;
+            for (const auto& hit : censor.RankedSearch(text, {}, maxHits, 2)) {
+                found.emplace_back(hit->GetIndex(), NameOf(hit->GetDocument()), hit->GetScore(),
+                                   TextsOf(hit->GetTerms()));
+            }
+            return found;
+        };
+        ASSERT_EQ(search(true), search(false)) << text << ", " << maxHits;
+    }
+}
+
+TEST_F(RankedSearchTest, AShortlistedDocumentIsFoundUnderItsNewName) {
+    InvertedIndex& written = AddIndex({{"old", "cat"}});
+    Accessor().SetShortlisting(true);
+    EXPECT_THAT(NamesOf(accessor->RankedSearch("cat", {}, 9, 0)), ElementsAre("old"));
+    written.RenameDoc(StringDoc("old"), StringDoc("new"));
+    EXPECT_THAT(NamesOf(accessor->RankedSearch("cat", {}, 9, 0)), ElementsAre("new"));
+}
+
 TEST_F(RankedSearchTest, TellsADocumentsTopicAndATextsRelatedTerms) {
     InvertedIndex& first = AddIndex(
         {{"a", "the printer jams when the paper paper is damp"}, {"b", "the network is down"}});

@@ -127,7 +127,10 @@ QString candidateAt(const QString& text, qsizetype start) {
 } // namespace
 
 QString QBStringCopyConvertingHTMLEntityCharacters(const QString& text) {
+    if (!text.contains('&'))
+        return text;
     QString converted;
+    converted.reserve(text.size());
     qsizetype done = 0;
     for (qsizetype start = text.indexOf('&'); start >= 0; start = text.indexOf('&', done)) {
         converted += QStringView(text).sliced(done, start - done);
@@ -136,7 +139,7 @@ QString QBStringCopyConvertingHTMLEntityCharacters(const QString& text) {
         converted += character ? QString(*character) : candidate;
         done = start + candidate.size();
     }
-    return converted + text.sliced(done);
+    return converted.append(QStringView(text).sliced(done));
 }
 
 std::optional<QChar> HTMLEntityCharToUniChar(const QString& reference) {

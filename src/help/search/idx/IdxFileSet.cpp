@@ -57,6 +57,7 @@ IdxFileSet::IdxFileSet(Files files, Norms norms)
         _accessor.Initialize();
     else
         _accessor.InitializeInMemory();
+    _accessor.SetShortlisting(true);
     _accessor.SetBooleanAndOperator('+');
     _accessor.SetBooleanOrOperator('|');
     _accessor.SetBooleanNotOperator('!');

@@ -5,6 +5,7 @@
 #include "toolkit/query/boolean/HighLevelQuery.h"
 #include "toolkit/query/boolean/QXBooleanQuery.h"
 #include "toolkit/query/inverted/DocNorms.h"
+#include "toolkit/query/inverted/RecentDocs.h"
 
 namespace vandrel {
 
@@ -23,6 +24,11 @@ public:
     RankedHits RankedSearch(const QXDocText& text, std::span<RankedQueryDoc> queryDocs,
                             std::uint32_t maxHits, std::uint32_t maxTermsPerHit,
                             const RankedProgressRequest& request = {}) override;
+
+    /// Lets a RankedSearch() without a progress callback score all documents before it fetches the
+    /// best, which is faster. Its hits stay the same, provided that MergeHits() keeps the better
+    /// hit; but IsHit() is asked about fewer documents, and about some maybe twice. Off at first.
+    void SetShortlisting(bool on) { isShortlisting = on; }
 
     // These select documents by logic, and rank them as RankedSearch() does. Their hits carry no
     // terms, and they can be stopped only between indexes. A text that makes no sense raises
@@ -66,6 +72,9 @@ private:
     // In InvertedSearch.cpp
     RankedHits SearchFor(QXQuery& query, std::uint32_t maxHits, std::uint32_t maxTermsPerHit,
                          const RankedProgressRequest& request);
+    std::optional<RankedHits> SearchByShortlist(const QXQuery& query, std::uint32_t maxHits,
+                                                std::uint32_t maxTermsPerHit,
+                                                RankedProgressData& progress);
     template <class Query, class Source>
     RankedHits SearchByLogic(Query& query, const Source& source, std::uint32_t maxHits,
                              const RankedProgressRequest& request);
@@ -79,6 +88,8 @@ private:
     std::uint32_t documentCount = 0;
     std::uint32_t normSum = 0;
     QXBooleanQuery booleanQuery;
+    bool isShortlisting = false;
+    RecentDocs shortlistedDocs;
 };
 
 } // namespace vandrel

@@ -5,6 +5,7 @@
 #include "toolkit/query/inverted/InvertedAccessor.h"
 #include "toolkit/query/inverted/InvertedHitQueue.h"
 #include "toolkit/query/inverted/QueryTrimming.h"
+#include "toolkit/query/inverted/Shortlist.h"
 
 namespace vandrel {
 
@@ -31,6 +32,30 @@ public:
 
     /// Takes every document that holds any of the query's terms. True means stop.
     bool RankedSearchIndex(const QXQuery& query, std::uint32_t maxTermsPerHit) {
+        return ForEachMatch(query, [&](DocID docID, float score, auto heads) {
+            PutAway(docID, score, heads, maxTermsPerHit);
+        });
+    }
+
+    /// Offers the same documents to `shortlist`, and queues none.
+    void Nominate(const QXQuery& query, Shortlist& shortlist) {
+        ForEachMatch(query, [&](DocID docID, float score, auto heads) {
+            shortlist.Offer(index, docID, score, heads);
+        });
+    }
+
+    /// Takes every document that satisfies a boolean or a high-level query.
+    void RankedSearchBooleanIndex(auto& query) {
+        query.InitializeQuery(index, indexNumber);
+        for (DocID docID = query.GetMin(); docID != NoMoreDocs; docID = query.GetMin()) {
+            if (QueryMatch match; query.Evaluate(docID, match))
+                PutAway(docID, Score(docID, match), {}, 0);
+        }
+        query.ResetMins();
+    }
+
+private:
+    bool ForEachMatch(const QXQuery& query, const auto& take) {
         FreqPSQueue postings;
         postings.Initialize(query, index, indexNumber);
 
@@ -44,22 +69,11 @@ public:
             QueryMatch match{.matched = static_cast<std::uint32_t>(heads.size())};
             for (const FreqPSHead& head : heads)
                 match.score += head.Score(similarity);
-            PutAway(docID, match, heads, maxTermsPerHit);
+            take(docID, Score(docID, match), heads);
         }
         return false;
     }
 
-    /// Takes every document that satisfies a boolean or a high-level query.
-    void RankedSearchBooleanIndex(auto& query) {
-        query.InitializeQuery(index, indexNumber);
-        for (DocID docID = query.GetMin(); docID != NoMoreDocs; docID = query.GetMin()) {
-            if (QueryMatch match; query.Evaluate(docID, match))
-                PutAway(docID, match, {}, 0);
-        }
-        query.ResetMins();
-    }
-
-private:
     float Score(DocID docID, QueryMatch match) const {
         const float relativeLength = static_cast<float>(norms.Get(docID)) / accessor.averageNorm;
         const float score = match.score / (relativeLength * 0.55f + 0.45f);
@@ -69,9 +83,8 @@ private:
                                              coordination);
     }
 
-    void PutAway(DocID docID, QueryMatch match, std::span<const FreqPSHead> heads,
+    void PutAway(DocID docID, float score, std::span<const FreqPSHead> heads,
                  std::uint32_t maxTerms) {
-        const float score = Score(docID, match);
         if (!queue.Admits(score))
             return;
         document = index.GetStoredIDDoc(docID);
@@ -108,6 +121,27 @@ RankedHits InvertedAccessor::RankedSearchIndices(RankedProgressData& progress,
     return queue.MoveToArray();
 }
 
+/// Nothing when candidates were refused or merged, so that one that was left out may be a hit.
+std::optional<RankedHits> InvertedAccessor::SearchByShortlist(const QXQuery& query,
+                                                              std::uint32_t maxHits,
+                                                              std::uint32_t maxTermsPerHit,
+                                                              RankedProgressData& progress) {
+    InvertedHitQueue queue(*this, maxHits);
+    Shortlist shortlist(maxHits);
+    for (std::uint32_t i = 0; i < GetIndexCount(); ++i)
+        IndexScan(*this, i, query.Count(), queue, progress).Nominate(query, shortlist);
+
+    for (const auto& [index, docID, score, heads] : shortlist.TakeBest()) {
+        if (!queue.Admits(score))
+            continue;
+        if (const QXDoc& document = shortlistedDocs.Get(*index, docID); IsHit(index, document))
+            queue.AddHit(*index, document, score, maxTermsPerHit, heads);
+    }
+    if (queue.Count() < maxHits && shortlist.WasOversubscribed())
+        return std::nullopt;
+    return queue.MoveToArray();
+}
+
 RankedHits InvertedAccessor::SearchFor(QXQuery& query, std::uint32_t maxHits,
                                        std::uint32_t maxTermsPerHit,
                                        const RankedProgressRequest& request) {
@@ -120,6 +154,10 @@ RankedHits InvertedAccessor::SearchFor(QXQuery& query, std::uint32_t maxHits,
     if (PrepareQuery(query, progress) || query.Count() == 0)
         return {};
     TrimRankedQuery(query);
+    if (isShortlisting && !request.progressFn) {
+        if (auto hits = SearchByShortlist(query, maxHits, maxTermsPerHit, progress))
+            return *std::move(hits);
+    }
     return RankedSearchIndices(progress, maxHits, query.Count(), [&](IndexScan&& scan) {
         return scan.RankedSearchIndex(query, maxTermsPerHit);
     });

@@ -1,6 +1,7 @@
 // vandrel-query: runs the queries of the standard input through the help search, and prints the
 // hits or the time that they took.
 
+#include "Lines.h"
 #include "help/search/HighLevelSearchController.h"
 #include "help/search/IndexPaths.h"
 
@@ -20,13 +21,6 @@ using namespace vandrel;
 using Search = std::function<SearchResults(const QString&)>;
 
 constexpr int kTimedRounds = 5;
-
-QStringList readLines(std::istream& in) {
-    QStringList lines;
-    for (std::string line; std::getline(in, line);)
-        lines += QString::fromStdString(line);
-    return lines;
-}
 
 void printHits(const QStringList& queries, const Search& search) {
     int line = 0;

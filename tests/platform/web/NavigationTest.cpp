@@ -60,7 +60,7 @@ TEST_F(Navigation, AClickNamesItsFramesEvenWithoutJavaScript) {
 
 TEST_F(Navigation, OnlyTheUsersClickOnThatVeryLinkIsReal) {
     load(write("page.html", R"html(
-        <a id=plain href="help:search='a b' bookID=c">plain</a>
+        <a id=plain href=help:plain>plain</a>
         <a id=swapped href=help:shown onclick="this.href = 'help:hidden'">swapped</a>
         <button id=relay onclick="plain.click()">relay</button>
         <button id=assign onclick="location = plain.href">assign</button>
@@ -76,11 +76,21 @@ TEST_F(Navigation, OnlyTheUsersClickOnThatVeryLinkIsReal) {
         const auto navigation = navigationAfter([&] { click(view, each.first); });
         EXPECT_EQ(navigation.request.requester.kind, each.second) << each.first;
     }
+}
 
+TEST_F(Navigation, AKeyIsARealClickAndThePageKeepsTheKeyboard) {
+    load(write("page.html",
+               "<a id=plain href=\"help:search='a b' bookID=c\">plain</a> <b>text</b>"));
+    const auto hasKeyboard = [&] { return evaluate(view, "document.hasFocus()").toBool(); };
+    click(view, "b");
+    ASSERT_TRUE(waitUntil(
+        [&] { return hasKeyboard() && evaluate(view, "getSelection().type") == "Caret"; }));
     evaluate(view, "document.getElementById('plain').focus()");
     const auto byKey = navigationAfter([&] { QTest::keyClick(inputWidget(view), Qt::Key_Return); });
     EXPECT_EQ(byKey.request.requester.kind, Kind::RealClick);
     EXPECT_EQ(byKey.request.url.toEncoded(), "help:search='a%20b'%20bookID=c");
+    settle(view);
+    EXPECT_TRUE(waitUntil(hasKeyboard));
 }
 
 TEST_F(Navigation, WhatCannotBeShownLeavesThePageAsItIs) {

@@ -110,5 +110,22 @@ TEST_F(Network, TheEnginesOwnFetchReportsRedirectsStatusAndFailure) {
     EXPECT_TRUE(comesToShow(view, "Not found"));
 }
 
+TEST_F(Network, AFailureIsReportedThoughThePageBeforeIsStillLoading) {
+    server.Serve("/picture", {.delivery = Delivery::Silence});
+    view.mainFrame().loadRequest(
+        {write("slow.html", "slow <img src=" + server.URL("/picture") + '>')});
+    ASSERT_TRUE(waitUntil([&] { return !server.Requests().empty(); }));
+
+    LoopbackServer other;
+    other.Serve("/gone", {.delivery = Delivery::HangUp});
+    view.mainFrame().loadRequest({QString::fromStdString(other.URL("/gone"))});
+    ASSERT_TRUE(waitUntil([&] { return !other.Requests().empty(); }));
+    other.Stop();
+    evaluate(view, "0");
+    server.Stop();
+    EXPECT_THAT(nextEvent().toStdString(), testing::AnyOf("error -1004", "error -1005"));
+    EXPECT_TRUE(comesToShow(view, "slow"));
+}
+
 } // namespace
 } // namespace vandrel::test

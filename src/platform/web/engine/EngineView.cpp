@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QWebEngineContextMenuRequest>
+#include <QWebEngineLoadingInfo>
 
 #include "platform/web/engine/EngineURLs.h"
 #include "platform/web/engine/FrameTracker.h"
@@ -22,6 +23,14 @@ EngineView::EngineView(QWebEnginePage& page, FrameTracker& frames, Delegates& de
       _reload(this) {
     setPage(&page);
     setAcceptDrops(false);
+    // A navigation that is refused leaves the page believing that it has lost the keyboard.
+    connect(&page, &QWebEnginePage::loadingChanged, this,
+            [this](const QWebEngineLoadingInfo& info) {
+                if (info.status() == QWebEngineLoadingInfo::LoadStoppedStatus && hasFocus()) {
+                    clearFocus();
+                    setFocus();
+                }
+            });
 
     // The engine's own actions lend their texts, which Qt translates.
     const auto setUp = [this](QAction& action, QWebEnginePage::WebAction model, const char* icon) {

@@ -262,18 +262,20 @@ bool FrameLoader::checkFile(const Load& load) {
     return isUnderWay(load);
 }
 
-/// When two loads overlap, Qt reports the end of one only. A failure then goes unreported, and the
-/// page stays as it does after any failure.
 void FrameLoader::engineLoadingChanged(const QWebEngineLoadingInfo& info) {
-    if (info.status() != QWebEngineLoadingInfo::LoadFailedStatus &&
-        info.status() != QWebEngineLoadingInfo::LoadStoppedStatus)
+    if (info.status() == QWebEngineLoadingInfo::LoadStartedStatus)
         return;
 
     const Load load = engineFetchOfMainFrame();
     if (load && isSameDocument(load->source.request().url, info.url())) {
         if (info.status() == QWebEngineLoadingInfo::LoadStoppedStatus)
-            return abandon(load);
-        fail(load, errorForEngineCode(info.errorCode()));
+            abandon(load);
+        else if (info.status() == QWebEngineLoadingInfo::LoadFailedStatus)
+            fail(load, errorForEngineCode(info.errorCode()));
+    } else if (load && !_page.isLoading()) {
+        // Of two loads that overlap, Qt reports the end of one only. The engine has come to rest
+        // without the new page, so that has failed, though it does not say why.
+        fail(load, WebError::Code::ConnectionLost);
     } else if (info.errorDomain() == QWebEngineLoadingInfo::HttpStatusCodeDomain &&
                showsDocument(_mainFrame, {info.url()})) {
         _delegates.resourceLoad->didReceiveResponse(

@@ -71,7 +71,7 @@ public:
 
     // For the framework's own use: a host is not given the headers of these types.
 
-    /// The delegates are not owned. Null removes one, and its interface's defaults then answer.
+    /// The delegates are not owned. Null removes one: all is then allowed, except for local files.
     void setPolicyDelegate(WebPolicyDelegate* delegate);
     void setFrameLoadDelegate(WebFrameLoadDelegate* delegate);
     void setResourceLoadDelegate(WebResourceLoadDelegate* delegate);

@@ -37,6 +37,15 @@ void passOnColorScheme() {
         qputenv(switches, qgetenv(switches) + " --force-dark-mode");
 }
 
+/// Stands in for a resource-load delegate that has been removed. The page lives on, and could
+/// otherwise read any file.
+class NoLocalFiles : public WebResourceLoadDelegate {
+    std::optional<WebRequest> willSendRequest(const WebResource&,
+                                              const WebRequest& request) override {
+        return request.url.isLocalFile() ? std::nullopt : std::optional(request);
+    }
+};
+
 } // namespace
 
 void WebView::prepareEngine() {
@@ -102,7 +111,8 @@ void WebView::setFrameLoadDelegate(WebFrameLoadDelegate* delegate) {
 }
 
 void WebView::setResourceLoadDelegate(WebResourceLoadDelegate* delegate) {
-    _parts->delegates.resourceLoad.set(delegate);
+    static NoLocalFiles standIn;
+    _parts->delegates.resourceLoad.set(delegate ? delegate : &standIn);
 }
 
 void WebView::setUIDelegate(WebUIDelegate* delegate) {

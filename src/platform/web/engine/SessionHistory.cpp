@@ -1,5 +1,8 @@
 #include "platform/web/engine/SessionHistory.h"
 
+#include <utility>
+
+#include "platform/desktop/URLText.h"
 #include "platform/web/engine/EnginePage.h"
 #include "platform/web/engine/EngineURLs.h"
 
@@ -29,6 +32,12 @@ WebRequest requestToRevisit(const WebFrame& frame) {
 
 bool shows(const WebFrame& frame, const WebRequest& request) {
     return frame.dataSource() && isSameURL(requestToRevisit(frame).url, request.url);
+}
+
+/// Whether the frame shows a local file in the place of the entry's page, which was not to be had.
+bool standsInFor(const WebFrame& frame, const HistoryItem& item) {
+    const QUrl shown = requestToRevisit(frame).url;
+    return shown.isLocalFile() && isWebURL(item.url()) && shown.fileName() == item.url().fileName();
 }
 
 } // namespace
@@ -69,6 +78,13 @@ void SessionHistory::record(WebFrame& frame, HistoryEffect effect,
     if (effect == HistoryEffect::Keep) {
         if (isMainFrame && _wanted)
             _shown = _wanted;
+        return;
+    }
+
+    // As a new entry it would cut off the forward list, and Back would lead to it for ever.
+    if (isMainFrame && _wanted && _wanted == _list.currentItem() && standsInFor(frame, *_wanted)) {
+        _shown = std::exchange(_wanted, nullptr);
+        _shown->_url = requestToRevisit(frame).url;
         return;
     }
 

@@ -91,6 +91,31 @@ TEST_F(LinksTest, TheSamePageIsNotLoadedAgainUnlessAnotherHasReplacedIt) {
     EXPECT_TRUE(comesToShow(page(), "page"));
 }
 
+TEST_F(LinksTest, AHelpCenterThatWasWrittenAgainIsLoadedAgain) {
+    open();
+    window->controller().goHome();
+    ASSERT_TRUE(comesToShow(page(), "Tellura Help"));
+    const FixtureBook added(Installation::inUserHelp("Added"), "Added Help");
+    setModificationDate(Installation::inUserHelp(), QDateTime::currentDateTime().addSecs(2));
+    window->controller().goHome();
+    EXPECT_TRUE(comesToShow(page(), "Added Help"));
+}
+
+TEST_F(LinksTest, ALateTitleLeavesASearchEntryAlone) {
+    LoopbackServer server;
+    server.Serve("/slow.js", {.delivery = HttpAnswer::Delivery::Silence});
+    mail.addFile("late.html", QByteArray::fromStdString("<script src=" + server.URL("/slow.js") +
+                                                        "></script><title>Late</title>late"));
+    open();
+    window->view().handleURL(mail.url("late.html"));
+    ASSERT_TRUE(
+        waitUntil([&] { return window->view().canGoBack() && !server.Requests().empty(); }));
+    window->search("printer");
+    server.Stop();
+    ASSERT_TRUE(comesToShow(page(), "late"));
+    EXPECT_EQ(window->view().currentHistoryLocation()->alternateTitle(), "Search Results: printer");
+}
+
 TEST_F(LinksTest, ALinkLoadsInTheFrameThatItNamesAndBackUndoesThat) {
     openFrameset("<a id=two href=two.html target=body>a</a> "
                  "<a id=gone href=gone.html target=body>b</a> "
@@ -246,6 +271,22 @@ TEST_F(LinksTest, APageReadsOnlyTheFilesOfItsHelp) {
         settle(page());
         EXPECT_FALSE(window->pageText().contains("secret")) << name;
     }
+}
+
+TEST_F(LinksTest, APageThatOutlivesItsWindowReadsNoFile) {
+    const QString secret = writeFile(Installation::elsewhere("secret.txt"), "secret");
+    openPage(QString(R"html(<script>addEventListener('steal', () => {
+            const request = new XMLHttpRequest;
+            request.onloadend = () => document.body.append('got:' + request.responseText + '.');
+            request.open('GET', 'file://%1');
+            request.send();
+        })</script>)html")
+                 .arg(secret));
+    window->close();
+    ASSERT_TRUE(waitUntil([&] { return !window->controller().window(); }));
+    settle(page());
+    evaluate(page(), "dispatchEvent(new Event('steal'))");
+    EXPECT_TRUE(comesToShow(page(), "got:."));
 }
 
 } // namespace

@@ -1,7 +1,9 @@
+#include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
 
 #include "help/view/HelpWindowTest.h"
+#include "help/view/controller/ControllerParts.h"
 #include "platform/desktop/Diagnostics.h"
 #include "support/Engine.h"
 #include "support/LoopbackServer.h"
@@ -89,6 +91,36 @@ TEST_F(NetworkCopiesTest, ANewerCopyIsShownAndKeptForOfflineUse) {
     EXPECT_EQ(requestsFor("a.html"), 2U);
 }
 
+TEST_F(NetworkCopiesTest, BackLeadsToAndPastACopyThatIsNoLongerToBeHad) {
+    server.Serve("/book/a.html", {.body = "remote a", .headers = {{"Cache-Control", "no-store"}}});
+    openOnline();
+    ASSERT_TRUE(opens("a.html", "remote a"));
+    ASSERT_TRUE(opens("b.html", "local b"));
+    server.Stop();
+
+    window->view().goBack();
+    ASSERT_TRUE(comesToShow(page(), "local a"));
+    EXPECT_TRUE(window->view().canGoForward());
+    window->view().goBack();
+    EXPECT_TRUE(window->shows(mail.url()));
+}
+
+TEST_F(NetworkCopiesTest, ASecureCopyIsAskedForInTheViewToo) {
+    const OpenedURLs opened;
+    book.addRemoteRoot(remote("").toString().replace("http:", "https:"));
+    server.Stop();
+    openOnline();
+    EXPECT_TRUE(opens("a.html", "local a"));
+    EXPECT_TRUE(opened.urls().isEmpty());
+}
+
+TEST_F(NetworkCopiesTest, TheResponseTimerGivesUpOnASilentServer) {
+    server.Serve("/book/a.html", {.delivery = HttpAnswer::Delivery::Silence});
+    openOnline();
+    window->controller().startResponseTimer();
+    EXPECT_TRUE(opens("a.html", "local a"));
+}
+
 TEST_F(NetworkCopiesTest, AGeneratedTableOfContentsIsShownThoughNoServerHasIt) {
     book.addPage("toctmpl.htm", "Contents", "chapters");
     openOnline();
@@ -156,12 +188,41 @@ TEST_F(NetworkCopiesTest, AWebOnlyPageAsksToConnectAndOpensOnceConnected) {
     open();
     window->view().handleURL(book.url("only.html"));
     answerConnectSheet("Cancel");
+    EXPECT_TRUE(window->controller().userDeniedInternetConnection());
     window->view().handleURL(mail.url("gone.html"));
     answerConnectSheet("Tell me more");
     EXPECT_TRUE(comesToShow(page(), "How to connect."));
 
     Installation::registry().setIsConnected(true);
     EXPECT_TRUE(opens("only.html", "web only"));
+}
+
+TEST_F(NetworkCopiesTest, TheQuestionIsAskedOnceAndYesOpensTheConnectionProgram) {
+    const QString mark = homePath() + "/connected";
+    writeFile(homePath() + "/.local/share/applications/nm-connection-editor.desktop",
+              "[Desktop Entry]\nExec=touch \"" + mark.toUtf8() + "\"\n");
+    open();
+    for (const char* name : {"only.html", "other.html"}) {
+        window->view().handleURL(book.url(name));
+        settle(page());
+    }
+    EXPECT_EQ(window->findChildren<QMessageBox*>().size(), 1);
+    EXPECT_THAT(window->dismissAlert().toStdString(), HasSubstr("Do you want to connect"));
+    EXPECT_TRUE(waitUntil([&] { return QFile::exists(mark); }));
+    EXPECT_FALSE(window->controller().userDeniedInternetConnection());
+}
+
+TEST_F(NetworkCopiesTest, ASecondAlertIsDroppedUnlessItIsAboutTheConnection) {
+    open();
+    ControllerParts parts(window->controller(), page());
+    parts.state.window = window.get();
+    parts.alerts.displayAlertMessage({}, "first");
+    parts.alerts.displayAlertMessage({}, "dropped");
+    parts.alerts.alertOnConnectivityProblem();
+    EXPECT_EQ(window->dismissAlert(), "first");
+    EXPECT_THAT(window->dismissAlert().toStdString(), HasSubstr("a problem connecting"));
+    parts.alerts.displayAlertMessage({}, "next");
+    EXPECT_EQ(window->dismissAlert(), "next");
 }
 
 TEST_F(NetworkCopiesTest, ALocalPagesMissingImagesComeFromTheNetworkOrNotAtAll) {

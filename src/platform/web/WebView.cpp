@@ -28,13 +28,17 @@ namespace {
 constexpr double SmallestTextSize = 0.25;
 constexpr double LargestTextSize = 5;
 
-/// Makes pages see `prefers-color-scheme: dark` when the palette is dark. The engine takes that
-/// only as a switch, which it reads when its first profile is made.
-void passOnColorScheme() {
+/// The engine reads its switches when its first profile is made.
+void addEngineSwitch(const char* name) {
     constexpr char switches[] = "QTWEBENGINE_CHROMIUM_FLAGS";
+    qputenv(switches, qgetenv(switches) + ' ' + name);
+}
+
+/// Makes pages see `prefers-color-scheme: dark` when the palette is dark.
+void passOnColorScheme() {
     const QPalette palette = QGuiApplication::palette();
     if (palette.window().color().lightness() < palette.windowText().color().lightness())
-        qputenv(switches, qgetenv(switches) + " --force-dark-mode");
+        addEngineSwitch("--force-dark-mode");
 }
 
 /// Stands in for a resource-load delegate that has been removed. The page lives on, and could
@@ -50,7 +54,11 @@ class NoLocalFiles : public WebResourceLoadDelegate {
 
 void WebView::prepareEngine() {
     static std::once_flag once;
-    std::call_once(once, registerAnsweredSchemes);
+    std::call_once(once, [] {
+        registerAnsweredSchemes();
+        // A shared worker's requests for files never come before the RequestGate.
+        addEngineSwitch("--disable-shared-workers");
+    });
 }
 
 struct WebView::Parts {

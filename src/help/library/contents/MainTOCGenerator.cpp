@@ -90,7 +90,7 @@ void MainTOCGenerator::_checkAndCreateTOCForBook(const HelpBook& book) {
     const QString destination = pathInCacheForFileOfBook(tocPagePath(book.path()), book);
     if (!page.isEmpty() &&
         CacheController::sharedCacheController()._prepareCachedFilePath(destination))
-        writeFileInPlace(destination, page);
+        writeFileAtomically(destination, page);
 }
 
 QString MainTOCGenerator::_bookTemplateFileForPath(const QString& folder) {

@@ -28,6 +28,15 @@ Guarded<CacheController*>& sharedInstance() {
     return instance;
 }
 
+/// Whether another viewer has saved books with other titles at `path` after `date`.
+bool holdsOtherBooksSince(const QString& path, const BookRecords& books, const QDateTime& date) {
+    const std::optional<QDateTime> saved = modificationDate(path, Links::DoNotFollow);
+    if (!saved || *saved <= date)
+        return false;
+    const std::optional<QVariantMap> dictionary = CacheFile::readIfCurrent(path, *saved);
+    return dictionary && CacheFile::fromDictionary(*dictionary).books.keys() != books.keys();
+}
+
 } // namespace
 
 CacheController& CacheController::sharedCacheController() {
@@ -105,7 +114,12 @@ void CacheController::_flushData() {
         return;
     NotificationCenter::shared().post(CacheControllerWritingCacheNotification, this);
     setHelpBooks(CacheFile{userBooks(), _parts->encodings.get()}.toDictionary());
-    if (!cacheFilePath().isEmpty())
+    if (cacheFilePath().isEmpty())
+        return;
+    // Either viewer's list may be the older; without a file, the next run looks for itself.
+    if (holdsOtherBooksSince(cacheFilePath(), userBooks(), tocCacheModDate()))
+        QFile::remove(cacheFilePath());
+    else
         writeFileInPlace(cacheFilePath(), serializePropertyList(helpBooks()));
 }
 

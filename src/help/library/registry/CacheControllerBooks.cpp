@@ -2,6 +2,8 @@
 
 #include "help/library/registry/CacheControllerParts.h"
 
+#include <QFile>
+
 namespace vandrel {
 namespace {
 
@@ -108,6 +110,9 @@ void CacheController::addIndicesToUserBooks(const std::vector<HelpBook>& books) 
 }
 
 void CacheController::replaceUserBooks(std::vector<HelpBook> books) {
+    // Were this run killed, the next would take the old list for that of the new Help Center page.
+    if (!cacheFilePath().isEmpty())
+        QFile::remove(cacheFilePath());
     _parts->books.replaceBooks(std::move(books));
 }
 

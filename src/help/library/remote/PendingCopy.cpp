@@ -33,8 +33,7 @@ bool opensAsIdx(const QString& path) {
 
 PendingCopy::PendingCopy(const CacheFolder& folder, const QString& cachePath)
     : _cachePath(cachePath), _lock(cachePath + ".temporary.lock"), _file(cachePath + ".temporary") {
-    // However long a download takes, its lock is stale only when its process has gone.
-    _lock.setStaleLockTime(0);
+    // However long a download takes, Qt leaves a lock alone for as long as its process holds it.
     if (folder.prepareFile(cachePath) && _lock.tryLock(0))
         _file.open(QIODevice::WriteOnly);
 }

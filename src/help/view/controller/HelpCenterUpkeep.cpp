@@ -20,7 +20,8 @@ namespace {
 
 bool isMissingOrOlderThanItsSources(const QString& page) {
     const auto written = modificationDate(page, Links::DoNotFollow);
-    if (!written || !QFileInfo::exists(page))
+    // A viewer that is killed as it writes the page leaves it empty.
+    if (!written || QFileInfo(page).size() == 0)
         return true;
     const QStringList sources = {GetPathToUserHelpPlist(), GetPathToSystemHelpFolder(),
                                  GetPathToUserHelpFolder(), GetPathToInternalHelpFolder()};

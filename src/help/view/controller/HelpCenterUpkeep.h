@@ -20,8 +20,8 @@ public:
     /// folder, and "NoHelpCenter" when the page is not on disk after writing.
     void createHelpCenter(bool write);
 
-    /// Whether the page is missing, older than the books' folders, in another language than the
-    /// user's, or lists a book that is gone. A change of language is reported once.
+    /// Whether the page is missing or empty, older than the books' folders, in another language
+    /// than the user's, or lists a book that is gone. A change of language is reported once.
     bool checkHelpCenterNeedsUpdate();
 
     /// Null until the first createHelpCenter().

@@ -1,6 +1,7 @@
 #include "help/view/controller/HelpCommandDispatcher.h"
 
 #include <QFileInfo>
+#include <QScopedValueRollback>
 
 #include <vandrel/LocalizedStringAccessor.h>
 
@@ -118,8 +119,11 @@ void HelpCommandDispatcher::openFile(const QString& location) {
 
 void HelpCommandDispatcher::openBook(const QString& title, const QString& file) {
     const auto book = CacheController::sharedCacheController().getHelpBookWithTitle(title);
-    if (!book)
+    // A start page may open another book, whose start page may lead back.
+    if (!book || _booksBeingOpened.contains(book->title()))
         return;
+    const QScopedValueRollback opening(_booksBeingOpened,
+                                       _booksBeingOpened + QStringList{book->title()});
     QUrl url = book->url();
     if (!file.isEmpty() && url.isLocalFile()) {
         const QString folder = QFileInfo(url.toLocalFile()).path();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <QStringList>
 
 #include "help/view/controller/ScriptPermission.h"
 
@@ -35,6 +35,7 @@ private:
     PageLoader& _loader;
     SearchDispatcher& _searches;
     Alerts& _alerts;
+    QStringList _booksBeingOpened;
 };
 
 } // namespace vandrel

@@ -7,9 +7,11 @@
 
 #include "help/library/url/HelpURL.h"
 #include "help/library/util/HTMLEntities.h"
+#include "help/library/util/HelpFolders.h"
 #include "help/view/controller/ControllerState.h"
 #include "help/view/loading/Alerts.h"
 #include "help/view/loading/Fallbacks.h"
+#include "help/view/loading/LocalFileLimits.h"
 #include "help/view/loading/PageLoader.h"
 #include "help/view/loading/Workspace.h"
 #include "platform/desktop/Diagnostics.h"
@@ -37,6 +39,17 @@ bool namesLink(const WebDataSource* page, const QUrl& link) {
         return false;
     const QString text = QBStringCopyConvertingHTMLEntityCharacters(textOf(link)).chopped(1);
     return page->documentSource().replace("&amp;", "&").indexOf(text, 0, Qt::CaseInsensitive) > 0;
+}
+
+/// Whether a page is moving to a file beyond its limits of its own accord. Its scripts would live
+/// on for a moment, and meanwhile be given whatever lies in that file's folder.
+bool leavesItsLimits(const WebFrame& mainFrame, const NavigationAction& action,
+                     const WebRequest& request) {
+    if (request.requester.kind != Requester::Kind::Page || request.url == GetURLToHelpCenter() ||
+        action.type == NavigationType::BackForward)
+        return false;
+    const WebDataSource* page = mainFrame.dataSource();
+    return !pageMayReadFile(page ? page->request().url : QUrl(), request.url);
 }
 
 } // namespace
@@ -73,6 +86,11 @@ PolicyDecision NavigationPolicy::decidePolicyForNavigationAction(const Navigatio
 
 PolicyDecision NavigationPolicy::decideForFile(const NavigationAction& action,
                                                const WebRequest& request, WebFrame* frame) {
+    if (frame && !frame->parentFrame() && leavesItsLimits(*frame, action, request)) {
+        systemLog("Not moving to an outside file that nobody clicked: " + request.url.path());
+        return PolicyDecision::Ignore;
+    }
+
     const bool isTopicList = action.originalURL.scheme() == "help" &&
                              HelpURL(action.originalURL).command() == QString(COMMAND_TOPICLIST);
     if (action.type != NavigationType::LinkClicked || isTopicList)

@@ -215,7 +215,9 @@ void PageLoader::beginLoadOf(const QUrl& url, const Requester& requester) {
 void PageLoader::goToLocation(const std::shared_ptr<HistoryItem>& item) {
     if (!item)
         return;
-    beginLoadOf(item->url(), {});
+    // A page can ask for this too, so a file that it falls back to gets no more than a page's
+    // rights.
+    beginLoadOf(item->url(), {Requester::Kind::Page});
 
     WebView& webView = *_state.webView;
     if (webView.backForwardList().containsItem(item)) {

@@ -36,7 +36,11 @@ QNetworkAccessManager& sharedNetworkManager() {
 }
 
 void limitTotalTime(QNetworkReply& reply, std::chrono::milliseconds limit) {
-    QTimer::singleShot(limit, &reply, &QNetworkReply::abort);
+    // The reply owns the timer: QTimer::singleShot() would keep its own until the time is up.
+    auto* timer = new QTimer(&reply);
+    timer->setSingleShot(true);
+    timer->callOnTimeout(&reply, &QNetworkReply::abort);
+    timer->start(limit);
 }
 
 std::optional<QByteArray> fetchSynchronously(const QUrl& url, std::chrono::milliseconds limit) {

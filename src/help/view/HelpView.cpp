@@ -117,6 +117,9 @@ HelpViewController* HelpView::controller() const {
 void HelpView::setController(std::unique_ptr<HelpViewController> controller) {
     _parts->presenter.attach(controller ? controller->_parts.get() : nullptr);
     _parts->controller = std::move(controller);
+    // The old controller has left the web view without delegates.
+    if (_parts->controller)
+        _parts->controller->setWebController(htmlView());
 }
 
 HelpViewToolbarController& HelpView::toolbarController() const {

@@ -140,6 +140,18 @@ TEST_F(HelpViewTest, OpensTheFirstOfTheDroppedFiles) {
     EXPECT_EQ(drop.dropAction(), Qt::CopyAction);
 }
 
+TEST_F(HelpViewTest, WorksOnWithAnotherWebViewAndAnotherController) {
+    open();
+    HelpView& view = window->view();
+    view.setHtmlView(std::make_unique<WebView>());
+    view.handleURL(mail.url("rules.html"));
+    ASSERT_TRUE(window->shows(mail.url("rules.html")));
+
+    view.setController(std::make_unique<HelpViewController>(view.htmlView()));
+    view.handleURL(tellura.url());
+    EXPECT_TRUE(window->shows(tellura.url()));
+}
+
 TEST_F(HelpViewTest, AClosedWindowIsLetGo) {
     open();
     window->close();

@@ -7,6 +7,7 @@
 
 #include "help/library/url/HelpURL.h"
 #include "help/library/util/HTMLEntities.h"
+#include "help/library/util/HTMLTemplate.h"
 #include "help/library/util/HelpFolders.h"
 #include "help/view/controller/ControllerState.h"
 #include "help/view/loading/Alerts.h"
@@ -38,7 +39,7 @@ bool namesLink(const WebDataSource* page, const QUrl& link) {
     if (!page)
         return false;
     const QString text = QBStringCopyConvertingHTMLEntityCharacters(textOf(link)).chopped(1);
-    return page->documentSource().replace("&amp;", "&").indexOf(text, 0, Qt::CaseInsensitive) > 0;
+    return findInTemplate(page->documentSource().replace("&amp;", "&"), text) > 0;
 }
 
 /// Whether a page is moving to a file beyond its limits of its own accord. Its scripts would live
@@ -125,7 +126,7 @@ bool NavigationPolicy::leadsToAnotherSite(const NavigationAction& action,
                                           const WebRequest& request) const {
     const QString link = textOf(action.originalURL);
     const QString folder = folderTextOf(_state.webView->mainFrame().dataSource());
-    if (action.originalURL != request.url || link.indexOf(folder, 0, Qt::CaseInsensitive) > 0) {
+    if (action.originalURL != request.url || findInTemplate(link, folder) > 0) {
         debugLog("scheme is http: - handling");
         return false;
     }

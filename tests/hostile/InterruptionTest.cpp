@@ -1,0 +1,209 @@
+#include "hostile/SteppedProgram.h"
+
+#include "help/library/util/FrameworkPrefs.h"
+#include "help/library/util/HelpFolders.h"
+#include "indexer/BookIndexer.h"
+#include "platform/desktop/Files.h"
+#include "support/Installation.h"
+#include "support/LoopbackServer.h"
+#include "support/TempFolder.h"
+
+#include <vandrel/Preferences.h>
+
+#include <gmock/gmock.h>
+
+#include <QDirIterator>
+#include <QProcess>
+
+#include <array>
+
+#include <unistd.h>
+
+namespace vandrel::test {
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+
+/// What an earlier run has left in the home.
+enum class Home { Fresh, WithoutTheNewestBook, OfAnOlderProgram };
+
+void PrintTo(Home home, std::ostream* out) {
+    constexpr std::array names{"Fresh", "WithoutTheNewestBook", "OfAnOlderProgram"};
+    *out << names.at(static_cast<std::size_t>(home));
+}
+
+/// What the windowless viewer prints.
+std::string visit() {
+    QProcess viewer;
+    viewer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    viewer.start(WINDOWLESS_VIEWER_PROGRAM, {});
+    EXPECT_TRUE(viewer.waitForFinished());
+    EXPECT_TRUE(viewer.exitStatus() == QProcess::NormalExit && viewer.exitCode() == 0);
+    return viewer.readAll().toStdString();
+}
+
+QDateTime longAgo() {
+    return {{2004, 3, 1}, {12, 0}};
+}
+
+/// The book "Web", which has a table of contents and a newer index on a server, and "Newest".
+class InterruptionTest : public testing::Test {
+protected:
+    InterruptionTest() : web(Installation::inSystemHelp("Web"), "Web") {
+        web.addFile("toctmpl.htm", "<p><!-- OrvexTOCRowBegin -->OrvexTitle<!-- OrvexTOCRowEnd -->");
+        web.addFile("chapter/index.html", htmlPage({}, {}, {{"OrvexTitle", "A Chapter"}}));
+        server.Serve("/Web.helpindex", indexWithPage(web, "Downloaded", server.URL()));
+        indexWithPage(web, "Installed", server.URL());
+
+        // A change of language would have the Help Center written anew, whatever was left of it.
+        FrameworkPrefs prefs;
+        prefs.setValueForKey(Preferences::userLanguages().value(0), PREVIOUS_LANGUAGE_KEY);
+        prefs.synchronize();
+
+        prepare(Home::Fresh);
+        undisturbed = visit();
+        EXPECT_THAT(undisturbed,
+                    AllOf(HasSubstr("A Chapter"), HasSubstr(">Newest<"),
+                          HasSubstr("Newest: Printers"), HasSubstr("Web: Downloaded")));
+    }
+
+    static std::string indexWithPage(const FixtureBook& book, const QString& title,
+                                     const std::string& remoteRoot = {}) {
+        book.addPage("page.html", title, "printer");
+        return ReadFile(indexer::indexBook(book.folder().toStdString(),
+                                           {.remoteRoot = QString::fromStdString(remoteRoot)})
+                            .file);
+    }
+
+    static void removeNewestBookAndCaches() {
+        for (const QString& folder : {Installation::inCache(), Installation::inUserHelp("Newest")})
+            QDir(folder).removeRecursively();
+        QFile::remove(GetPathToHelpCenter());
+    }
+
+    static void addNewestBook() {
+        indexWithPage({Installation::inUserHelp("Newest"), "Newest"}, "Printers");
+    }
+
+    static void prepare(Home home) {
+        removeNewestBookAndCaches();
+        if (home != Home::Fresh) {
+            visit();
+            setModificationDate(GetPathToHelpCenter(), longAgo());
+        }
+        if (home == Home::OfAnOlderProgram)
+            setModificationDate(Installation::inCache("TOCCache.plist"), longAgo());
+        addNewestBook();
+    }
+
+    static SteppedProgram start(const QStringList& commandLine) {
+        return {commandLine,
+                {GetPathToUserCacheFolder(), Installation::inCache(), Installation::inCache("Web"),
+                 Installation::inUserHelp()}};
+    }
+
+    /// A lock whose owner had no time to write its name is respected for half a minute.
+    static void letLocksExpire() {
+        QDirIterator locks(Installation::inCache(), {"*.lock"}, QDir::Files,
+                           QDirIterator::Subdirectories);
+        while (locks.hasNext())
+            setModificationDate(locks.next(), longAgo());
+    }
+
+    Installation installation;
+    LoopbackServer server;
+    const FixtureBook web;
+    std::string undisturbed;
+};
+
+class InterruptedViewerTest : public InterruptionTest, public testing::WithParamInterface<Home> {};
+
+TEST_P(InterruptedViewerTest, KilledAtAnyMomentItLeavesAHomeThatWorks) {
+    int moment = 1;
+    for (;; ++moment) {
+        prepare(GetParam());
+        if (!start({WINDOWLESS_VIEWER_PROGRAM}).makeChanges(moment))
+            break;
+        letLocksExpire();
+        EXPECT_TRUE(visit() == undisturbed) << "killed after change " << moment;
+    }
+    EXPECT_GT(moment, 10);
+}
+
+TEST_P(InterruptedViewerTest, AnotherMayComeAndGoAtAnyMoment) {
+    int moment = 1;
+    for (;; ++moment) {
+        SCOPED_TRACE(testing::Message() << "held after change " << moment);
+        prepare(GetParam());
+        SteppedProgram first = start({WINDOWLESS_VIEWER_PROGRAM});
+        if (!first.makeChanges(moment))
+            break;
+        // Only one of them downloads at a time.
+        const QString second = QString::fromStdString(visit()).replace("Installed", "Downloaded");
+        EXPECT_TRUE(second.toStdString() == undisturbed);
+        EXPECT_TRUE(first.finish());
+        EXPECT_TRUE(visit() == undisturbed);
+    }
+    EXPECT_GT(moment, 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(, InterruptedViewerTest,
+                         testing::Values(Home::Fresh, Home::WithoutTheNewestBook,
+                                         Home::OfAnOlderProgram),
+                         testing::PrintToStringParamName());
+
+TEST_F(InterruptionTest, AViewerThatQuitsLastDoesNotHideABookThatAnotherHasFound) {
+    removeNewestBookAndCaches();
+    Installation::enterBooks();
+    addNewestBook();
+    ASSERT_EQ(visit(), undisturbed);
+    Installation::restart();
+    EXPECT_EQ(visit(), undisturbed);
+}
+
+TEST_F(InterruptionTest, LumendexKilledOnItsWayToTheHelpCenterLeavesAHomeThatWorks) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(homePath()));
+    if (geteuid() == 0)
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    // The engine brings an operator delete of its own.
+    qputenv("ASAN_OPTIONS", "new_delete_type_mismatch=0");
+
+    bool hasArrived = false;
+    for (int moment = 1; !hasArrived; ++moment) {
+        prepare(Home::WithoutTheNewestBook);
+        ASSERT_TRUE(start({LUMENDEX_PROGRAM, "help:goto_helpcenter"}).makeChanges(moment));
+        hasArrived = readRegularFile(GetPathToHelpCenter()).value_or("").contains("Newest");
+        EXPECT_TRUE(visit() == undisturbed) << "killed after change " << moment;
+    }
+}
+
+TEST(InterruptedIndexerTest, KilledAtAnyMomentItLeavesTheOldIndexOrTheNew) {
+    for (const indexer::Format format : {indexer::Format::Helpindex, indexer::Format::Idx}) {
+        const TempFolder temporary;
+        const FixtureBook book(QString::fromStdString(temporary / "Book"), "Book", {}, "old");
+        const auto index = [&] { return indexer::indexBook(temporary / "Book", {format}).file; };
+        const std::string before = ReadFile(index());
+        book.addPage("new.html", "New", "new");
+        const std::filesystem::path file = index();
+        // An idx file holds the time of its making, so only its size is known.
+        const std::uintmax_t newSize = file_size(file);
+
+        const QString formatName = format == indexer::Format::Idx ? "idx" : "helpindex";
+        for (int moment = 1;; ++moment) {
+            temporary.Write(file, before);
+            if (!SteppedProgram({INDEXER_PROGRAM, "--format", formatName, book.folder()},
+                                {book.folder()})
+                     .makeChanges(moment))
+                break;
+            const std::string left = ReadFile(file);
+            EXPECT_TRUE(left == before || left.size() == newSize)
+                << "killed after change " << moment;
+        }
+        EXPECT_FALSE(ReadFile(file) == before);
+    }
+}
+
+} // namespace
+} // namespace vandrel::test

@@ -101,6 +101,8 @@ TEST_F(Network, TheEnginesOwnFetchReportsRedirectsStatusAndFailure) {
     EXPECT_EQ(navigations.last().request.requester.kind, Requester::Kind::Page);
     EXPECT_TRUE(view.mainFrame().dataSource()->documentSource().contains("/command"));
 
+    // The engine keeps the status of a load to itself when that begins as another ends.
+    settle(view);
     load(url("/missing"));
     EXPECT_EQ(nextEvent(), "status 404");
 

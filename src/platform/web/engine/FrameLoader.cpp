@@ -263,7 +263,8 @@ bool FrameLoader::checkFile(const Load& load) {
 }
 
 void FrameLoader::engineLoadingChanged(const QWebEngineLoadingInfo& info) {
-    if (info.status() == QWebEngineLoadingInfo::LoadStartedStatus)
+    // An end without a code is an echo of the load before, though it may bear the new one's URL.
+    if (info.status() == QWebEngineLoadingInfo::LoadStartedStatus || info.errorCode() == 0)
         return;
 
     const Load load = engineFetchOfMainFrame();

@@ -2,6 +2,8 @@
 
 #include "toolkit/analysis/library/TKQDAnalysis.h"
 
+#include <algorithm>
+
 namespace vandrel::indexer {
 
 namespace {
@@ -28,17 +30,19 @@ IdxTextEncoder::IdxTextEncoder(FourCharCode analysisType) : _encodings(encodings
 std::string IdxTextEncoder::encode(QStringView text) {
     std::string bytes;
     bytes.reserve(static_cast<std::size_t>(text.size()));
-    for (const QChar character : text) {
-        if (character.unicode() < 0x80) {
-            bytes += character.toLatin1();
-            continue;
-        }
-        std::string& known = _known[character];
+    for (const QChar* next = text.begin();;) {
+        const QChar* other =
+            std::find_if(next, text.end(), [](QChar each) { return each.unicode() >= 0x80; });
+        const QByteArray ascii = QStringView(next, other).toLatin1();
+        bytes.append(ascii.cbegin(), ascii.cend());
+        if (other == text.end())
+            return bytes;
+        std::string& known = _known[*other];
         if (known.empty())
-            known = encodeCharacter(character);
+            known = encodeCharacter(*other);
         bytes += known;
+        next = other + 1;
     }
-    return bytes;
 }
 
 std::string IdxTextEncoder::encodeCharacter(QChar character) const {

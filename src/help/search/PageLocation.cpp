@@ -4,6 +4,8 @@
 #include "help/library/registry/HelpBookPathUtilities.h"
 #include "help/library/util/LumendexNSStringFileUtilities.h"
 
+#include <QStringBuilder>
+
 namespace vandrel {
 
 namespace {
@@ -28,7 +30,7 @@ QUrl pageURLForIndex(const QString& indexPath, QStringView relativePath) {
         return {};
 
     const qsizetype folderLength = indexPath.lastIndexOf(u'/') + 1;
-    QString page = indexPath.first(folderLength).append(relativePath);
+    QString page = QStringView(indexPath).first(folderLength) % relativePath;
     if (relativePath.contains(u"..")) {
         page = standardizedPath(page);
         if (!isDescendentOfPath(page, indexPath.first(folderLength)) &&

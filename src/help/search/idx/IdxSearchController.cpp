@@ -50,6 +50,10 @@ std::unique_ptr<IdxFile> openOrDiscard(const QString& path) {
 /// The 8-bit forms of a text in which to search for it, until one finds something.
 QByteArrayList spellingsOf(const QString& text) {
     const EncodedCString first = createCStringWithMostPlausibleEncoding(text);
+    // ASCII is the same in both encodings.
+    if (first.bytes == text.toUtf8())
+        return {*first.bytes};
+
     std::optional<QByteArray> second;
     if (first.encoding == TextEncoding::Western)
         second = createISOLatin1CString(text);

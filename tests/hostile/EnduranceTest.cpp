@@ -89,6 +89,8 @@ private:
 
 TEST_F(EnduranceTest, AThousandSearchesAndPageLoadsLeaveMemoryAndOpenFilesLevel) {
     open();
+    // Painting would take much of the time.
+    window->resize(window->minimumSizeHint());
     Installation::registry().setIsConnected(true);
     // Enough to fill the history.
     ASSERT_NO_FATAL_FAILURE(run(100));

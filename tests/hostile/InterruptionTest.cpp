@@ -25,6 +25,13 @@ namespace {
 using testing::AllOf;
 using testing::HasSubstr;
 
+#ifdef __SANITIZE_ADDRESS__
+/// Programs start slowly under the sanitizer, so only some of the moments are tried.
+constexpr int kStride = 5;
+#else
+constexpr int kStride = 1;
+#endif
+
 /// What an earlier run has left in the home.
 enum class Home { Fresh, WithoutTheNewestBook, OfAnOlderProgram };
 
@@ -121,7 +128,7 @@ class InterruptedViewerTest : public InterruptionTest, public testing::WithParam
 
 TEST_P(InterruptedViewerTest, KilledAtAnyMomentItLeavesAHomeThatWorks) {
     int moment = 1;
-    for (;; ++moment) {
+    for (;; moment += kStride) {
         prepare(GetParam());
         if (!start({WINDOWLESS_VIEWER_PROGRAM}).makeChanges(moment))
             break;
@@ -133,7 +140,7 @@ TEST_P(InterruptedViewerTest, KilledAtAnyMomentItLeavesAHomeThatWorks) {
 
 TEST_P(InterruptedViewerTest, AnotherMayComeAndGoAtAnyMoment) {
     int moment = 1;
-    for (;; ++moment) {
+    for (;; moment += kStride) {
         SCOPED_TRACE(testing::Message() << "held after change " << moment);
         prepare(GetParam());
         SteppedProgram first = start({WINDOWLESS_VIEWER_PROGRAM});

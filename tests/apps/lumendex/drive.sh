@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Usage: drive.sh LUMENDEX
-# Works the built viewer with real keys, on the X server of DISPLAY and the books that ship.
+# Usage: drive.sh LUMENDEX [HELP_FOLDER]
+# Works the built viewer with real keys, on the X server of DISPLAY and the books that ship, which
+# lie in HELP_FOLDER (by default the one installed beside the viewer).
 set -euo pipefail
 lumendex=$1
+books=${2:-$(dirname "$lumendex")/../share/vandrel/Help}
 
 HOME=$(mktemp -d)
 viewer=
@@ -49,7 +51,7 @@ quit
 test -f "$HOME/.cache/com.orvex.vandrel/TOCCache.plist"
 grep -q UserPreferredFontSizeKey "$HOME/.config/com.orvex.vandrel.plist"
 
-start "$(dirname "$lumendex")/../share/vandrel/Help/WritingHelpBooks"
+start "$books/WritingHelpBooks"
 expect_window "Writing Help Books"
 xdotool key ctrl+n
 expect_window "Tellura Help"

@@ -66,13 +66,7 @@ void BookRegistry::load(const BookRecords& records) {
     change([&](Contents& contents) {
         contents.books = BookTable(records);
         contents.indices = contents.books.indices();
-        contents.pages.clear();
-        for (const BookRecord& record : contents.books.records()) {
-            // Readers look for these pages on disk, where a web page would always seem gone.
-            if (!record.startPage.isEmpty())
-                contents.pages.append(record.startPageURL().isLocalFile() ? record.startPage
-                                                                          : record.path);
-        }
+        contents.pages = contents.books.startPages();
     });
 }
 

@@ -69,4 +69,14 @@ QStringList BookTable::indices() const {
     return paths;
 }
 
+QStringList BookTable::startPages() const {
+    QStringList pages;
+    for (const BookRecord& record : _records) {
+        // Readers look for these pages on disk, where a web page would always seem gone.
+        if (!record.startPage.isEmpty())
+            pages.append(record.startPageURL().isLocalFile() ? record.startPage : record.path);
+    }
+    return pages;
+}
+
 } // namespace vandrel

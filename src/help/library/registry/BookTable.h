@@ -24,6 +24,10 @@ public:
     /// The index files of all the books, in title order.
     QStringList indices() const;
 
+    /// A page on disk of each book that has a start page, in title order: the start page, or the
+    /// title page when the start page is on the web.
+    QStringList startPages() const;
+
 private:
     const BookRecord* containingAsWritten(const QString& path) const;
     const BookRecord* containingThroughLinks(const QString& path) const;

@@ -99,6 +99,13 @@ public:
     /// The contents of the cache file as last read or written.
     QVariantMap helpBooks() const;
     void setHelpBooks(const QVariantMap& contents);
+    /// The table of a cache file that lists its records, as older ones do: each record that has a
+    /// title is keyed by it, and a later one replaces an earlier one of the same title.
+    static BookRecords _userBooksDictFromCachedArray(const QVariantList& records);
+    /// What loading the cache file gathers from the books: their index files, and their start
+    /// pages. Both are in title order.
+    QStringList _indicesForUserBooksFromDict() const;
+    QStringList _pathsForUserBooksFromDict() const;
 
     /// The text encodings met in help pages, the latest first. For any thread.
     QList<TextEncoding> installedEncodings() const;

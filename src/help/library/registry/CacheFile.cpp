@@ -1,5 +1,6 @@
 #include "help/library/registry/CacheFile.h"
 
+#include "help/library/util/LumendexStringUtilities.h"
 #include "platform/desktop/Files.h"
 #include "platform/desktop/PropertyList.h"
 
@@ -15,7 +16,7 @@ BookRecords booksFrom(const QVariant& value) {
     for (const QVariant& item : items) {
         const auto record = BookRecord::fromDictionary(asDictionary(item).value_or(QVariantMap()));
         if (!record.title.isEmpty())
-            books.insert(record.title, record);
+            books.insert(decomposed(record.title), record);
     }
     return books;
 }

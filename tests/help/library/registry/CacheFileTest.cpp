@@ -116,6 +116,12 @@ TEST_F(CacheFileTest, ReadsTheListFormAndPassesOverWrongTypes) {
     EXPECT_THAT(registry().userPaths(), ElementsAre("/second.html"));
     EXPECT_THAT(registry().userIndices(), IsEmpty());
 
+    // Titles that differ only in their Unicode form are one title.
+    const BookRecords twins = CacheController::_userBooksDictFromCachedArray(
+        {record("Caf\u00E9", "/composed.html"), record("Cafe\u0301", "/decomposed.html")});
+    ASSERT_EQ(twins.size(), 1);
+    EXPECT_EQ(twins.first().path, "/decomposed.html");
+
     registry().noteEncoding(TextEncoding::Latin1);
     registry().setWasUpdated(true);
     restart();

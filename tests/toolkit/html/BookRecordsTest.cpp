@@ -114,5 +114,17 @@ TEST_F(BookRecordsTest, AFolderCorpusReadsEveryFileBelowItsStoredRootAndNoOther)
     EXPECT_EQ(failure(":sub"), "trouble opening file");
 }
 
+TEST_F(BookRecordsTest, AFilesTextComesInPiecesAndACopyStartsOver) {
+    tree.temp.Write("root/ten.txt", "0123456789");
+    const auto text = files.GetDocText(RelativePathDoc(":ten.txt", 0));
+    for (const char* piece : {"0123", "4567", "89", ""})
+        EXPECT_EQ(NextPiece(*text, 4), piece);
+
+    const auto half = files.GetDocText(RelativePathDoc(":ten.txt", 0));
+    EXPECT_EQ(NextPiece(*half, 5), "01234");
+    EXPECT_EQ(ReadText(*half->DeepCopy()), "0123456789");
+    EXPECT_EQ(ReadText(*half), "56789");
+}
+
 } // namespace
 } // namespace vandrel

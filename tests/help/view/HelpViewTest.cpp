@@ -152,6 +152,13 @@ TEST_F(HelpViewTest, WorksOnWithAnotherWebViewAndAnotherController) {
     EXPECT_TRUE(window->shows(tellura.url()));
 }
 
+TEST_F(HelpViewTest, NamesTheBookThatHoldsAFile) {
+    open();
+    EXPECT_EQ(window->controller().bookTitleForPath(mail.path("rules.html")), "Mail Help");
+    EXPECT_EQ(window->controller().bookTitleForPath(Installation::elsewhere("loose.html")),
+              "Untitled");
+}
+
 TEST_F(HelpViewTest, AClosedWindowIsLetGo) {
     open();
     window->close();

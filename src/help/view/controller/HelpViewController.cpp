@@ -198,7 +198,7 @@ KnowledgeBaseSearchController& HelpViewController::KBSearchController() const {
 QString HelpViewController::bookTitleForPath(const QString& path) const {
     const auto book =
         CacheController::sharedCacheController().getHelpBookContainingFileAtPath(path);
-    return book ? book->title() : untitledTitle();
+    return book && !book->title().isEmpty() ? book->title() : untitledTitle();
 }
 
 std::int32_t HelpViewController::fontSize() const {

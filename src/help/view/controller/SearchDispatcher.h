@@ -54,6 +54,8 @@ public:
 
     /// Whether the results last announced are those of this search. No books means all books.
     bool isLastSearch(const QString& query, const QStringList& books) const;
+    /// Whether those results are of a search, not a lookup, and of all books.
+    bool searchedAllBooks() const { return _currentBooks && _currentBooks->isEmpty(); }
 
     const QString& currentQuery() const { return _currentQuery; }
     void setCurrentQuery(const QString& query) { _currentQuery = query; }

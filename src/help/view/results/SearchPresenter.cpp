@@ -143,8 +143,12 @@ void SearchPresenter::showResultsTableView(const std::optional<SearchResults>& r
     if (!_resultsTableView)
         makeResultsTable();
     SearchResultsTableViewController& table = *_resultsTableView;
-    if (results)
+    if (results) {
         table.setSearchResults(*results);
+        // From the Help Center or a page of no book, the current book's scope spans them all.
+        if (_controller->searches.searchedAllBooks())
+            table.addHelpBookColumn();
+    }
     table.setScope(_controller->searches.currentScope());
     show(table.searchResultsView(), table.resultsTableView());
     table.willDisplayInWindow();

@@ -77,7 +77,7 @@ TEST_F(HelpCommandsTest, SearchesOneBookOrAll) {
     dispatch("searchall=0");
     EXPECT_TRUE(waitUntil([&] { return window->rows().size() == 4; }));
     dispatch("search=rule");
-    EXPECT_TRUE(window->lists({"Help Topics", "Rules"}));
+    EXPECT_TRUE(window->lists({"Help Topics", "Rules|Mail Help"}));
 }
 
 TEST_F(HelpCommandsTest, AnAnchorInSeveralPagesListsThemAndBackLeadsOut) {
@@ -143,7 +143,7 @@ TEST_F(ScriptLinksTest, AClickInABookRunsTheScript) {
 TEST_F(ScriptLinksTest, TheHostsScriptIsAlsoFoundBesideAnyBooksPages) {
     open(tellura.url());
     dispatch("runscript=go.js string='rule'");
-    EXPECT_TRUE(window->lists({"Help Topics", "Rules"}));
+    EXPECT_TRUE(window->lists({"Help Topics", "Rules|Mail Help"}));
 }
 
 TEST_F(ScriptLinksTest, AScriptOutsideTheBooksNeverRuns) {

@@ -98,14 +98,14 @@ TEST_F(SearchingTest, TheSameTextInAnotherScopeOrBookIsANewSearch) {
 TEST_F(SearchingTest, WhereNoBookIsBeingReadAllAreSearched) {
     open(QUrl::fromLocalFile(writeFile(Installation::elsewhere("loose.html"), htmlPage("Loose"))));
     window->search("mouse");
-    ASSERT_TRUE(window->lists({"Help Topics", "Setting Up"}));
+    ASSERT_TRUE(window->lists({"Help Topics", "Setting Up|Tellura Help"}));
     window->press(Qt::Key_Return);
     ASSERT_TRUE(window->shows(tellura.url("setup.html")));
 
     window->controller().goHome();
     ASSERT_TRUE(window->shows(GetURLToHelpCenter()));
     window->search("rule");
-    EXPECT_TRUE(window->lists({"Help Topics", "Rules"}));
+    EXPECT_TRUE(window->lists({"Help Topics", "Rules|Mail Help"}));
 }
 
 TEST_F(SearchingTest, TheScopeMenuNamesTheBookBeingRead) {
@@ -175,7 +175,7 @@ TEST_F(SearchingTest, AfterFindingNothingTheSearchCanBeWidenedOrTriedAgain) {
     window->search("mouse");
     ASSERT_TRUE(waitUntil([&] { return !window->results(); }));
     window->view().handleURL(QUrl("help:searchall=0"));
-    EXPECT_TRUE(window->lists({"Help Topics", "Setting Up"}));
+    EXPECT_TRUE(window->lists({"Help Topics", "Setting Up|Tellura Help"}));
 }
 
 TEST_F(SearchingTest, WithoutAPageForNoResultsThePageStays) {

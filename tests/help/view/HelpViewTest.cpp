@@ -6,6 +6,7 @@
 #include <QDropEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QScopeGuard>
 #include <QTimer>
 
 #include "platform/web/WebPreferences.h"
@@ -150,6 +151,13 @@ TEST_F(HelpViewTest, WorksOnWithAnotherWebViewAndAnotherController) {
     view.setController(std::make_unique<HelpViewController>(view.htmlView()));
     view.handleURL(tellura.url());
     EXPECT_TRUE(window->shows(tellura.url()));
+}
+
+TEST_F(HelpViewTest, TellsServersTheHostsVersion) {
+    QCoreApplication::setApplicationVersion("3.0");
+    const auto restore = qScopeGuard([] { QCoreApplication::setApplicationVersion({}); });
+    open();
+    EXPECT_EQ(window->view().htmlView().applicationNameForUserAgent(), "Lumendex/3.0");
 }
 
 TEST_F(HelpViewTest, NamesTheBookThatHoldsAFile) {

@@ -37,6 +37,21 @@ TEST_F(QXAccessorTest, StoresTheNormsAndSearchesByWhatItReadsBack) {
     EXPECT_THAT(NamesOf(Accessor().RankedSearch("cat", {}, 9, 0)), ElementsAre("b", "a"));
 }
 
+TEST_F(QXAccessorTest, LooksForTheDefaultNameOfTheMoment) {
+    struct Named {
+        explicit Named(std::string_view name) { QXDefaultAccessorName = name; }
+        ~Named() { QXDefaultAccessorName = usual; }
+        std::string_view usual = QXDefaultAccessorName;
+    };
+    {
+        const Named other("OtherAccessor");
+        InvertedAccessor(indexes).StoreInitialization();
+        Write(BlockBytes(index->UpdateTime(), "\5\3", 8, 2), storage->TOC_Get("OtherAccessor"));
+        EXPECT_THAT(NamesOf(Accessor().RankedSearch("cat", {}, 9, 0)), ElementsAre("b", "a"));
+    }
+    EXPECT_THAT(NamesOf(Accessor().RankedSearch("cat", {}, 9, 0)), ElementsAre("a", "b"));
+}
+
 TEST_F(QXAccessorTest, UpdatesABlockOfAnEarlierState) {
     Write(BlockBytes(1, "\3\5", 8, 2), Block());
     Add("c", "gone");

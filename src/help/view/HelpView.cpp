@@ -14,6 +14,7 @@
 #include "help/view/ViewParts.h"
 #include "help/view/controller/ControllerParts.h"
 #include "help/view/results/SearchResultsTableViewController.h"
+#include "platform/os/Process.h"
 
 namespace vandrel {
 namespace {
@@ -27,6 +28,21 @@ QString firstDraggedFile(const QDropEvent& event) {
             return url.toLocalFile();
     }
     return {};
+}
+
+/// Tells the toolkit whether the user is working in this application: its long analyses hand the
+/// thread back to the event loop at one pace in front and at another behind. Once for the
+/// application, from its first view on.
+void followTheFrontProcess() {
+    static const bool following = [] {
+        const auto note = [](Qt::ApplicationState state) {
+            os::SetFrontProcess(state == Qt::ApplicationActive);
+        };
+        note(QGuiApplication::applicationState());
+        QObject::connect(qApp, &QGuiApplication::applicationStateChanged, qApp, note);
+        return true;
+    }();
+    (void)following;
 }
 
 /// Takes the drag as a copy: its source would delete a file that it believes was moved.
@@ -50,6 +66,7 @@ HelpView::HelpView(QWidget* parent) : QWidget(parent), _parts(std::make_unique<V
     setHtmlView(std::make_unique<WebView>());
     setMinSize(kMinSize);
     setAcceptDrops(true);
+    followTheFrontProcess();
 
     // The registry may post this from the thread that enters the books.
     _parts->booksEntered = NotificationCenter::shared().observe(

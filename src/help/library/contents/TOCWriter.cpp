@@ -73,11 +73,15 @@ QString withHelpCenterParts(QString page) {
     if (findSpecialFolder(FolderDomain::System, FolderKind::DeveloperHelp, false).isEmpty())
         page = withoutDeveloperBlock(std::move(page));
     const Bundle resources = Bundle::framework();
+    // The templates put the paths into "file://" URLs, where a "#" or "%" in the folder of the
+    // installation would be taken for a part of the URL.
+    const auto imagePath = [&](const QString& name) {
+        return QString::fromLatin1(
+            QUrl::toPercentEncoding(resources.pathForResource(name, GRAPHIC_FILE_SUFFIX), "/"));
+    };
     return Placeholders()
-        .setText(ORVEX_MAIN_TOC_TITLE_IMAGE,
-                 resources.pathForResource(HELP_CENTER_TITLE_GRAPHIC, GRAPHIC_FILE_SUFFIX))
-        .setText(ORVEX_GENERIC_ICON_IMAGE,
-                 resources.pathForResource(ORVEX_ICON_DEFAULT_VALUE, GRAPHIC_FILE_SUFFIX))
+        .setText(ORVEX_MAIN_TOC_TITLE_IMAGE, imagePath(HELP_CENTER_TITLE_GRAPHIC))
+        .setText(ORVEX_GENERIC_ICON_IMAGE, imagePath(ORVEX_ICON_DEFAULT_VALUE))
         .fill(page);
 }
 

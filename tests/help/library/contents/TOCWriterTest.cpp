@@ -1,13 +1,18 @@
 #include "help/library/contents/TOCWriter.h"
 #include "help/library/contents/MainTOCGenerator.h"
 #include "platform/desktop/SpecialFolders.h"
+#include "platform/os/DataDirectory.h"
 #include "support/Installation.h"
 
 #include <vandrel/FrameworkException.h>
 
 #include <gmock/gmock.h>
 
+#include <QDir>
 #include <QFile>
+#include <QRegularExpression>
+
+#include <filesystem>
 
 namespace vandrel::test {
 namespace {
@@ -87,6 +92,21 @@ TEST_F(TOCWriterTest, TheShippedTemplatesAreFilledAndOnlyTheHelpCenterRegistersB
         registry().waitForUserBooks();
         EXPECT_EQ(registry().userBooks().size(), type == TOCType::HelpCenter ? 1 : 0);
     }
+}
+
+TEST_F(TOCWriterTest, TheImagesAreFoundWhereverTheFrameworkIsInstalled) {
+    const QString data = elsewhere("share #1 100%");
+    QDir().mkpath(data);
+    std::filesystem::copy(os::DataDirectory() / "Resources", (data + "/Resources").toStdString(),
+                          std::filesystem::copy_options::recursive);
+    qputenv("VANDREL_DATA_DIR", QFile::encodeName(data));
+    const QString page = TOCWriter(TOCType::HelpCenter, booksTitled({"Atlas"})).generatedHTML();
+    const QRegularExpression image(R"re(src="(file://[^"]*\.gif)")re");
+    QStringList images;
+    for (const QRegularExpressionMatch& match : image.globalMatch(page))
+        images.append(QUrl(match.captured(1)).toLocalFile());
+    EXPECT_EQ(images,
+              QStringList({data + "/Resources/hc.gif", data + "/Resources/DefaultIcon.gif"}));
 }
 
 TEST_F(TOCWriterTest, APageIsMadeOnceAndAFailureIsTriedAgain) {

@@ -67,7 +67,8 @@ public:
 
     /// Runs `script` in the main frame, apart from the page's own scripts and whether or not those
     /// are allowed, and later hands its value to `done`.
-    void evaluateScript(const QString& script, std::function<void(const QVariant&)> done = {});
+    void evaluateScript(const QString& script,
+                        const std::function<void(const QVariant&)>& done = {});
 
     // For the framework's own use: a host is not given the headers of these types.
 

@@ -69,14 +69,14 @@ HighLevelSearchController::HighLevelSearchController()
 bool HighLevelSearchController::searchForStringInBooks(const QString& text,
                                                        const QStringList& books) {
     // The text may be this controller's own query, which the lookups change.
-    const QString query = text;
+    const QString query = text; // NOLINT(performance-unnecessary-copy-initialization)
     _collectExactMatchesInBooks(query, books);
     _setSearchDomainBasedOnArrayOfBooks(books);
     return _searchForStringInCurrentSearchDomain(query);
 }
 
 void HighLevelSearchController::searchForStringInMainTOC(const QString& text, std::int32_t type) {
-    const QString query = text;
+    const QString query = text; // NOLINT(performance-unnecessary-copy-initialization): as above
     if (type == kUserHelpCenter)
         _collectExactMatchesInMainTOC(query);
     _setSearchDomainBasedOnMainTOCType(type);

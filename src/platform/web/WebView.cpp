@@ -209,7 +209,8 @@ QAction* WebView::action(Action action) const {
     return _parts->view.action(action);
 }
 
-void WebView::evaluateScript(const QString& script, std::function<void(const QVariant&)> done) {
+void WebView::evaluateScript(const QString& script,
+                             const std::function<void(const QVariant&)>& done) {
     _parts->page.runJavaScript(script, QWebEngineScript::ApplicationWorld, done);
 }
 

@@ -18,7 +18,7 @@ WebRequest requestAt(const QJsonValue& engineURL) {
 /// Nothing for a frame that its parent does not list, such as one in a shadow tree.
 std::optional<FramePath> framePathFrom(const QJsonArray& indexes) {
     FramePath path;
-    for (const QJsonValue& index : indexes)
+    for (const auto& index : indexes)
         path.append(index.toInt(-1));
     return path.contains(-1) ? std::nullopt : std::optional(path);
 }

@@ -111,6 +111,13 @@ TEST_F(HelpViewTest, ButtonsKeysAndMenusMoveThroughTheHistory) {
     ASSERT_TRUE(window->shows(mail.url("print.html")));
 }
 
+TEST_F(HelpViewTest, APageWithoutATitleIsListedAsUntitled) {
+    open(QUrl::fromLocalFile(mail.addFile("bare.html", "<p>No title here.</p>")));
+    window->view().handleURL(mail.url("rules.html"));
+    ASSERT_TRUE(window->shows(mail.url("rules.html")));
+    EXPECT_THAT(titlesOf(*window->view().backListMenu()), ElementsAre("Untitled"));
+}
+
 TEST_F(HelpViewTest, TabMovesBetweenTheSearchFieldAndThePage) {
     open();
     QList<bool> keyStates;

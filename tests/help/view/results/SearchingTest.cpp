@@ -114,6 +114,10 @@ TEST_F(SearchingTest, TheScopeMenuNamesTheBookBeingRead) {
     EXPECT_EQ(items[0]->text(), "Search Mail Help");
     EXPECT_EQ(items[1]->text(), "Search All Books");
     EXPECT_TRUE(items[0]->isChecked());
+    window->chooseScope(SearchScope::AllBooks);
+    EXPECT_TRUE(items[1]->isChecked());
+    EXPECT_FALSE(items[0]->isChecked());
+    EXPECT_EQ(window->view().currentSearchScope(), SearchScope::AllBooks);
 
     window->view().handleURL(tellura.url());
     ASSERT_TRUE(window->shows(tellura.url()));
@@ -261,6 +265,11 @@ TEST_F(KnowledgeBaseRowsTest, ArticlesJoinTheTableAndOpenInTheView) {
     EXPECT_EQ(server.RequestsFor("/kb").at(0).target, "/kb?p=Mail&q=printer");
     EXPECT_EQ(status(), "Found: 2 help topics, 2 support articles");
     EXPECT_EQ(window->results()->currentIndex().data(), "Printer Tips");
+    const QSize size = window->size();
+    window->resize(window->minimumSizeHint().width(), size.height());
+    EXPECT_TRUE(waitUntil([&] { return status().endsWith(u'\u2026'); })) << status().toStdString();
+    window->resize(size);
+    EXPECT_TRUE(waitUntil([&] { return status() == "Found: 2 help topics, 2 support articles"; }));
 
     const QAbstractItemModel& model = *window->results()->model();
     const QModelIndex group = model.index(1, 0);

@@ -118,6 +118,25 @@ TEST_F(HelpViewTest, APageWithoutATitleIsListedAsUntitled) {
     EXPECT_THAT(titlesOf(*window->view().backListMenu()), ElementsAre("Untitled"));
 }
 
+TEST_F(HelpViewTest, TheToolbarItemsAreMadeOnceUnderTheirNames) {
+    HelpView view;
+    HelpViewToolbarController& toolbar = view.toolbarController();
+    const QStringList identifiers = {
+        "com.orvex.lumendex.navButtons", "com.orvex.lumendex.homeButton", "flexibleSpace",
+        "com.orvex.lumendex.progressIndicator", "com.orvex.lumendex.searchField"};
+    EXPECT_EQ(HelpViewToolbarController::toolbarDefaultItemIdentifiers(), identifiers);
+    EXPECT_EQ(HelpViewToolbarController::toolbarAllowedItemIdentifiers(), identifiers);
+
+    EXPECT_EQ(toolbar.searchField(), nullptr);
+    QAction* field = toolbar.toolbarItemForItemIdentifier("com.orvex.lumendex.searchField");
+    ASSERT_TRUE(field);
+    QLineEdit* made = toolbar.searchField();
+    EXPECT_EQ(toolbar.toolbarItemForItemIdentifier("com.orvex.lumendex.searchField"), field);
+    EXPECT_EQ(toolbar.searchField(), made);
+    EXPECT_EQ(toolbar.toolbarItemForItemIdentifier("flexibleSpace"), nullptr);
+    EXPECT_EQ(toolbar.toolbarItemForItemIdentifier("com.orvex.lumendex.other"), nullptr);
+}
+
 TEST_F(HelpViewTest, TabMovesBetweenTheSearchFieldAndThePage) {
     open();
     QList<bool> keyStates;

@@ -1,6 +1,9 @@
 #include <QFile>
+#include <QRegularExpression>
 
 #include "help/view/HelpWindowTest.h"
+#include "help/view/Notifications.h"
+#include "platform/desktop/Diagnostics.h"
 #include "support/Engine.h"
 #include "support/LoopbackServer.h"
 
@@ -56,6 +59,37 @@ TEST_F(LinksTest, APageTakesItsBooksTitleAndIsAnnouncedOnce) {
     ASSERT_TRUE(window->shows(QUrl::fromLocalFile(loose)));
     EXPECT_EQ(window->windowTitle(), "Loose");
     EXPECT_EQ(window->controller().currentBookTitle(), "Tellura Help");
+}
+
+TEST_F(LinksTest, ThePageForNoResultsSelectsNoBook) {
+    open();
+    QStringList selected;
+    const Observation selecting = NotificationCenter::shared().observe(
+        HelpViewWantsItemSelectedNotification, static_cast<QWidget*>(window.get()),
+        [&](const Notification& note) {
+            selected << note.userInfo.value(HelpViewTitleKey).toString();
+        });
+
+    const QUrl noResults = withFragment(tellura.url("none.html"), "lumdx001");
+    window->view().handleURL(noResults);
+    ASSERT_TRUE(window->shows(noResults));
+    EXPECT_EQ(window->windowTitle(), "Tellura Help");
+    EXPECT_TRUE(selected.isEmpty());
+
+    window->view().handleURL(tellura.url("setup.html"));
+    ASSERT_TRUE(window->shows(tellura.url("setup.html")));
+    EXPECT_THAT(selected, ElementsAre("Tellura Help"));
+}
+
+TEST_F(LinksTest, EachPageIsTimedWhenTheSwitchIsOn) {
+    const ScopedHostPreference timing(kTimingPreference, true);
+    open();
+    const LogCapture pageLog;
+    window->view().handleURL(mail.url("rules.html"));
+    ASSERT_TRUE(window->shows(mail.url("rules.html")));
+    EXPECT_EQ(pageLog.lines().count("start loading URL"), 1);
+    const QRegularExpression done(R"(^done loading URL\. Time: \d+(\.\d+)?(e-\d+)? seconds$)");
+    EXPECT_EQ(pageLog.lines().filter(done).size(), 1) << pageLog.lines().join('\n').toStdString();
 }
 
 TEST_F(LinksTest, BundlesAndCachedCopiesLeadToTheirBooks) {

@@ -64,6 +64,16 @@ TEST_F(NetworkCopiesTest, TheFirstPageNeverComesFromTheNetwork) {
     EXPECT_TRUE(server.Requests().empty());
 }
 
+TEST_F(NetworkCopiesTest, AFirstPageThatIsOnlyOnTheNetworkIsFetchedOnce) {
+    server.Serve("/book/only.html", "web only");
+    Installation::registry().setIsConnected(true);
+    window = std::make_unique<HelpWindow>();
+    window->view().handleURL(book.url("only.html"));
+    ASSERT_TRUE(window->shows(remote("only.html")));
+    EXPECT_EQ(window->pageText(), "web only");
+    EXPECT_EQ(requestsFor("only.html"), 1U);
+}
+
 TEST_F(NetworkCopiesTest, ANewerCopyIsShownAndKeptForOfflineUse) {
     server.Serve("/book/a.html", "remote a");
     setModificationDate(book.path("a.html"), QDateTime({2004, 3, 1}, {12, 0}, Qt::UTC));

@@ -232,6 +232,21 @@ TEST_F(LinksTest, TheOutsideWorldOpensElsewhereOnARealClickOnly) {
     EXPECT_EQ(window->view().currentURL(), mail.url("page.html"));
 }
 
+TEST_F(LinksTest, TheHostsOutsideURLsOpenElsewhere) {
+    open();
+    const QList<QUrl> urls = {QUrl("mailto:someone@example.invalid"),
+                              QUrl("https://example.invalid/"), QUrl("http://example.invalid/")};
+    for (const QUrl& url : urls)
+        window->controller().handleURL(url);
+    EXPECT_TRUE(waitUntil([&] { return opened.urls() == urls; }));
+    EXPECT_EQ(window->view().currentURL(), mail.url());
+
+    Installation::registry().setAllowNetworkAccess(false);
+    window->controller().handleURL(QUrl("index.html"));
+    EXPECT_TRUE(Installation::registry().allowNetworkAccess());
+    EXPECT_FALSE(page().isLoading());
+}
+
 TEST_F(LinksTest, AProgramIsNeverOpened) {
     QFile::setPermissions(mail.addFile("setup.bin", QByteArray("\0\1\2", 3)),
                           QFile::ReadOwner | QFile::ExeOwner);

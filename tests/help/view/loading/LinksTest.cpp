@@ -322,6 +322,18 @@ TEST_F(LinksTest, APageReadsOnlyTheFilesOfItsHelp) {
     }
 }
 
+TEST_F(LinksTest, AClosingWindowStopsItsLoad) {
+    LoopbackServer server;
+    server.Serve("/slow.html", {.delivery = HttpAnswer::Delivery::Silence});
+    open();
+    page().mainFrame().loadRequest({QString::fromStdString(server.URL("/slow.html"))});
+    ASSERT_TRUE(waitUntil([&] { return !server.Requests().empty(); }));
+    EXPECT_TRUE(page().isLoading());
+    window->close();
+    ASSERT_TRUE(waitUntil([&] { return !window->controller().window(); }));
+    EXPECT_FALSE(page().isLoading());
+}
+
 TEST_F(LinksTest, APageThatOutlivesItsWindowReadsNoFile) {
     const QString secret = writeFile(Installation::elsewhere("secret.txt"), "secret");
     openPage(QString(R"html(<script>addEventListener('steal', () => {

@@ -1,6 +1,7 @@
 #include "help/view/HelpWindowTest.h"
 
 #include "help/library/util/HelpFolders.h"
+#include "platform/desktop/Diagnostics.h"
 #include "platform/desktop/Files.h"
 
 namespace vandrel::test {
@@ -67,6 +68,25 @@ TEST_F(HelpCommandsTest, IgnoresWhatItCannotCarryOut) {
     EXPECT_THAT(window->dismissAlert().toStdString(), HasSubstr("opens Pathmere"));
     EXPECT_EQ(window->stateChanges(), changes);
     EXPECT_FALSE(window->view().canGoBack());
+}
+
+TEST_F(HelpCommandsTest, SaysWhatAURLLacksWhenDebugging) {
+    const ScopedHostPreference debugging(kDebuggingPreference, true);
+    open();
+    const QString command = "Could not parse help: URL for command";
+    const QString arguments = "Could not parse help: URL for arguments";
+    const QString main = "Could not parse help: URL for main argument to command";
+    const std::pair<QString, QStringList> cases[] = {
+        {"", {command, arguments, main}},
+        {"search=", {main}},
+        {"Search=printer", {main}},
+        {"search=printer", {}},
+    };
+    for (const auto& [url, lines] : cases) {
+        const LogCapture log;
+        dispatch(url);
+        EXPECT_EQ(log.lines().filter("Could not parse"), lines) << url.toStdString();
+    }
 }
 
 TEST_F(HelpCommandsTest, SearchesOneBookOrAll) {

@@ -8,12 +8,21 @@
 
 #include <QNetworkAccessManager>
 
+#include <algorithm>
+#include <array>
+
 namespace vandrel {
 namespace {
 
 constexpr int kOK = 200;
 constexpr int kNotModified = 304;
 constexpr int kNotFound = 404;
+
+/// The answers that the network manager follows.
+bool isRedirect(int status) {
+    constexpr std::array kRedirects{301, 302, 303, 305, 307, 308};
+    return std::ranges::find(kRedirects, status) != kRedirects.end();
+}
 
 } // namespace
 
@@ -32,6 +41,15 @@ QString IndexLoadDelegate::description() const {
 }
 
 void IndexLoadDelegate::start(const QNetworkRequest& request, std::chrono::milliseconds timeLimit) {
+    // Like every later call, these come once the caller has returned to the event loop; queued
+    // before the request, they come before any answer, even one known without the network.
+    QMetaObject::invokeMethod(
+        this,
+        [this, url = request.url()] {
+            downloadDidBegin();
+            downloadWillSendRequest(url);
+        },
+        Qt::QueuedConnection);
     _download = sharedNetworkManager().get(request);
     limitTotalTime(*_download, timeLimit);
     connect(_download, &QNetworkReply::redirected, this,
@@ -40,8 +58,6 @@ void IndexLoadDelegate::start(const QNetworkRequest& request, std::chrono::milli
             &IndexLoadDelegate::downloadDidReceiveResponse);
     connect(_download, &QNetworkReply::readyRead, this, &IndexLoadDelegate::downloadDidReceiveData);
     connect(_download, &QNetworkReply::finished, this, &IndexLoadDelegate::downloadDidFinish);
-    downloadDidBegin();
-    downloadWillSendRequest(request.url());
 }
 
 void IndexLoadDelegate::downloadDidBegin() const {
@@ -55,23 +71,29 @@ void IndexLoadDelegate::downloadWillSendRequest(const QUrl& url) const {
 
 void IndexLoadDelegate::downloadDidReceiveResponse() {
     const int status = _download->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    // A redirect is no answer: it is followed, or the download fails.
+    if (isRedirect(status) && _download->hasRawHeader("Location"))
+        return;
     debugLog(QString("NSURLDownloadDelegate: %1 loading %2")
                  .arg(description(), _download->url().toString(QUrl::FullyEncoded)));
     debugLog(QString("NSURLDownloadDelegate: %1 didReceiveResponse: %2")
                  .arg(description(), QString::number(status)));
     if (status == kNotModified || status == kNotFound)
         endDownload();
-    else if (status == kOK)
-        downloadDecideDestination();
+    else
+        downloadDecideDestination(status == kOK);
 }
 
-void IndexLoadDelegate::downloadDecideDestination() {
+void IndexLoadDelegate::downloadDecideDestination(bool saves) {
     // The network manager decodes every content encoding that it offers.
     debugLog(
         QString("NSURLDownloadDelegate: %1 shouldDecodeSourceDataOfMIMEType: %2")
             .arg(description(), _download->header(QNetworkRequest::ContentTypeHeader).toString()));
     debugLog(QString("NSURLDownloadDelegate: %1 decideDestination suggested filename: %2")
                  .arg(description(), _download->url().fileName()));
+    // Any other answer is not saved, and fails when it ends.
+    if (!saves)
+        return;
     CacheController::sharedCacheController()._createDirectorysInPath(_cacheFilePath);
     _copy.emplace(_folder, _cacheFilePath);
     if (!_copy->isOpen()) {

@@ -35,7 +35,7 @@ private:
     void downloadDidBegin() const;
     void downloadWillSendRequest(const QUrl& url) const;
     void downloadDidReceiveResponse();
-    void downloadDecideDestination();
+    void downloadDecideDestination(bool saves);
     void downloadDidReceiveData();
     void downloadDidFinish();
     void downloadDidFailWithError(QNetworkReply::NetworkError error);

@@ -2,6 +2,7 @@
 
 #include "help/library/registry/CacheFolder.h"
 #include "help/library/remote/IndexLoadDelegate.h"
+#include "platform/desktop/Diagnostics.h"
 #include "platform/desktop/URLLoading.h"
 #include "toolkit/storage/QXStorage.h"
 
@@ -107,6 +108,86 @@ TEST_F(RemoteIndexCopiesTest, NothingIsAskedOfflineOrWithoutAccess) {
         EXPECT_EQ(cachedPath(), indexCopy);
     }
     EXPECT_FALSE(waitUntil([&] { return !requests().empty(); }, 200ms));
+}
+
+TEST_F(RemoteIndexCopiesTest, TheDebugSwitchTracesEachStepOfADownload) {
+    const ScopedHostPreference debugging(kDebuggingPreference, true);
+    const QString download = "<download of " + index + '>';
+    const QString delegate = "NSURLDownloadDelegate: " + download;
+    const QString moved = root + "moved/Book.helpindex";
+    const auto starting = [&](const char* dated) {
+        return QStringList{
+            QString(dated) + " file modDate = Sun, 07 Mar 2010 01:02:03 GMT",
+            "Downloading idx file\n\tfrom: " + root + "Book.helpindex\n\tto: " + indexCopy,
+            "Download begun: " + download,
+            "Download of index file did start: " + download,
+            "NSURLDownloadDelegate will download index file from\n" + root + "Book.helpindex",
+        };
+    };
+    const auto answered = [&](const QString& url, int status) {
+        QStringList lines{delegate + " loading " + url,
+                          delegate + " didReceiveResponse: " + QString::number(status)};
+        if (status != 304)
+            lines << delegate + " shouldDecodeSourceDataOfMIMEType: text/plain"
+                  << delegate + " decideDestination suggested filename: Book.helpindex";
+        return lines;
+    };
+    const QString rule = "#################################";
+    const QStringList saved{
+        "basePath = " + inCache("Mail"),
+        "NSURLDownloadDelegate " + download + " did create file at: " + indexCopy + ".temporary",
+        download + " didReceiveData of length: " + QString::number(freshIndex.size()),
+        rule,
+        "active indexes updated for " + index,
+        "to" + indexCopy,
+        rule,
+        "Download of index file did finish: " + download,
+    };
+    const HttpAnswer fresh{.body = freshIndex.toStdString(), .contentType = "text/plain"};
+    const struct {
+        const char* what;
+        HttpAnswer answer;
+        QStringList trace;
+    } cases[] = {
+        {"fresh", fresh, starting("cache") + answered(root + "Book.helpindex", 200) + saved},
+        {"moved", HttpAnswer::Redirect("/books/moved/Book.helpindex"),
+         starting("local") +
+             QStringList{"NSURLDownloadDelegate will download index file from\n" + moved} +
+             answered(moved, 200) + saved},
+        {"error",
+         {.status = 500, .body = "Error", .contentType = "text/plain"},
+         starting("local") + answered(root + "Book.helpindex", 500) +
+             QStringList{rule, "active indexes NOT updated for " + index, rule,
+                         delegate + " didFailLoadingWithError: " +
+                             QString::number(QNetworkReply::InternalServerError)}},
+        {"not modified",
+         {.status = 304},
+         starting("local") + answered(root + "Book.helpindex", 304)},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.what);
+        startRun();
+        const QString dated =
+            test.trace.front().startsWith("cache") ? writeFile(indexCopy, "old") : index;
+        setModificationDate(dated, QDateTime({2010, 3, 7}, {1, 2, 3}, Qt::UTC));
+        server.Serve(kPath, test.answer);
+        server.Serve("/books/moved/Book.helpindex", fresh);
+        const LogCapture log;
+        cachedPath();
+        ASSERT_TRUE(waitUntil([&] { return log.lines().contains(test.trace.back()); }));
+        QStringList trace = log.lines();
+        // The body may come in several parts.
+        const QString data = download + " didReceiveData of length: ";
+        for (qsizetype line = trace.size() - 1; line > 0; --line) {
+            if (trace[line].startsWith(data) && trace[line - 1].startsWith(data)) {
+                trace[line - 1] =
+                    data + QString::number(trace[line].sliced(data.size()).toInt() +
+                                           trace[line - 1].sliced(data.size()).toInt());
+                trace.removeAt(line);
+            }
+        }
+        EXPECT_EQ(trace, test.trace);
+    }
 }
 
 TEST_F(RemoteIndexCopiesTest, AnIdxCopyMustBeAStorageWithAnIndexAndIsWrittenByOneAtATime) {

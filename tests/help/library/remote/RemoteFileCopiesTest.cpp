@@ -1,6 +1,7 @@
 #include "RemoteBookTest.h"
 
 #include "help/library/remote/DownloadMgr.h"
+#include "platform/desktop/Diagnostics.h"
 
 #include <vandrel/HelpIndex.h>
 
@@ -64,9 +65,16 @@ TEST_F(RemoteFileCopiesTest, AnExpiredCopyIsFetchedAgain) {
     server.Serve("/books/a%20b.html", HttpAnswer::Redirect("/moved"));
     server.Serve("/moved", "new");
     makeCopyAged(4);
+    const ScopedHostPreference debugging(kDebuggingPreference, true);
+    readDiagnosticSwitches();
+    const LogCapture log;
     EXPECT_EQ(cachedURL(FetchPreference::IfIndexPrefers), copyURL);
     EXPECT_EQ(contentsOf(copy), "new");
     EXPECT_THAT(cachedFiles(), ElementsAre("a b.html"));
+    EXPECT_THAT(log.lines(),
+                ElementsAre("Local file requested with URL " + page.toString(QUrl::FullyEncoded),
+                            "Replaced with data from Internet URL " + root + "a%20b.html",
+                            "Saved to cache location " + copy));
 }
 
 TEST_F(RemoteFileCopiesTest, AFailedFetchOfAnExpiredCopyLeavesNone) {
@@ -100,6 +108,9 @@ TEST_F(RemoteFileCopiesTest, TheIndexWorkerGoesThroughItsQueue) {
     server.Serve("/books/Bad.helpindex", "no index");
 
     DownloadMgr& worker = registry().indexDownloadMgr();
+    const ScopedHostPreference debugging(kDebuggingPreference, true);
+    readDiagnosticSwitches();
+    const LogCapture log;
     worker.downloadQueueAddObject(queueItem("Bad.helpindex", inCache("Other/Bad.helpindex")));
     worker.downloadQueueAddObject(queueItem("Outside.helpindex", outside));
     worker.downloadQueueAddObject(queueItem("Outside.helpindex", outside));
@@ -119,6 +130,12 @@ TEST_F(RemoteFileCopiesTest, TheIndexWorkerGoesThroughItsQueue) {
     EXPECT_TRUE(QFile::exists(neighbour));
     EXPECT_FALSE(QFile::exists(outside));
     EXPECT_EQ(worker.currentDownloadCachePath(), "");
+    EXPECT_THAT(log.lines(),
+                ElementsAre("Queueing download of index " + root + "Bad.helpindex",
+                            "Queueing download of index " + root + "Outside.helpindex",
+                            "Index file at path " + index, "Replaced by cached index " + indexCopy,
+                            "Download started for internet index " + root + "Bad.helpindex",
+                            "Download started for internet index " + root + "Outside.helpindex"));
 
     // The same index again leaves the other copies alone.
     writeFile(copy, "made under the new index");
@@ -126,6 +143,8 @@ TEST_F(RemoteFileCopiesTest, TheIndexWorkerGoesThroughItsQueue) {
     worker.setCurrentDownloadCachePath(indexCopy);
     registry().saveIndexData(freshIndex);
     EXPECT_TRUE(QFile::exists(copy));
+    EXPECT_EQ(log.lines().back(),
+              "Internet version is the same as index file at path " + index + ". Not replacing.");
 }
 
 } // namespace

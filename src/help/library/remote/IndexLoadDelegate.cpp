@@ -106,11 +106,10 @@ void IndexLoadDelegate::downloadDecideDestination(bool saves) {
 
 void IndexLoadDelegate::downloadDidReceiveData() {
     const QByteArray data = _download->readAll();
-    if (!_copy)
-        return;
     debugLog(QString("%1 didReceiveData of length: %2")
                  .arg(description(), QString::number(data.size())));
-    _copy->write(data);
+    if (_copy)
+        _copy->write(data);
 }
 
 void IndexLoadDelegate::downloadDidFinish() {

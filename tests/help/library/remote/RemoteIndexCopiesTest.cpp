@@ -157,7 +157,8 @@ TEST_F(RemoteIndexCopiesTest, TheDebugSwitchTracesEachStepOfADownload) {
         {"error",
          {.status = 500, .body = "Error", .contentType = "text/plain"},
          starting("local") + answered(root + "Book.helpindex", 500) +
-             QStringList{rule, "active indexes NOT updated for " + index, rule,
+             QStringList{download + " didReceiveData of length: 5", rule,
+                         "active indexes NOT updated for " + index, rule,
                          delegate + " didFailLoadingWithError: " +
                              QString::number(QNetworkReply::InternalServerError)}},
         {"not modified",

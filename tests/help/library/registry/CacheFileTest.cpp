@@ -1,6 +1,7 @@
 #include "help/library/registry/CacheFile.h"
 #include "platform/desktop/Files.h"
 #include "platform/desktop/PropertyList.h"
+#include "platform/desktop/URLCache.h"
 #include "support/Installation.h"
 
 #include <vandrel/NotificationCenter.h>
@@ -126,6 +127,31 @@ TEST_F(CacheFileTest, ReadsTheListFormAndPassesOverWrongTypes) {
     registry().setWasUpdated(true);
     restart();
     EXPECT_FALSE(readPropertyListDictionary(cacheFile())->contains("InstalledEncodingsKey"));
+}
+
+TEST_F(CacheFileTest, AnswersFromTheNetworkOutliveTheRunUnlessTheCacheIsStale) {
+    const QUrl url("http://h.test/a.html");
+    QNetworkCacheMetaData page;
+    page.setUrl(url);
+    page.setAttributes({{QNetworkRequest::HttpStatusCodeAttribute, 200}});
+    registry();
+    // Half of the 20 MiB that the disk store holds.
+    EXPECT_EQ(URLCache::shared().largestBody(), 10 << 20);
+    URLCache::shared().store({page, "page"});
+    EXPECT_FALSE(QDir(inCache("URLCache")).isEmpty());
+
+    CacheController::discardSharedCacheController();
+    registry();
+    EXPECT_EQ(URLCache::shared().response(url).value_or(URLCache::Response()).body, "page");
+
+    CacheController::discardSharedCacheController();
+    const QDateTime built =
+        modificationDate(QCoreApplication::applicationFilePath(), Links::Follow).value();
+    setModificationDate(writeFile(cacheFile(), cacheOf(QVariantMap())), built);
+    registry();
+    EXPECT_FALSE(URLCache::shared().hasResponse(url));
+    URLCache::shared().store({page, "again"});
+    EXPECT_FALSE(QDir(inCache("URLCache")).isEmpty());
 }
 
 TEST_F(CacheFileTest, WithoutACachesFolderTheRegistryWorksInMemory) {

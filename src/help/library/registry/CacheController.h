@@ -87,6 +87,8 @@ public:
     /// for.
     void addPathsToIDXFilesList(const QMap<QString, QStringList>& names);
     QMap<QString, QStringList> pathsToIDXFiles() const;
+    /// The index files that a book with no names given has in its title-page folder.
+    static QStringList _getIndicesForPath(const QString& folder);
 
     // The cache file.
 
@@ -158,6 +160,8 @@ public:
     /// Where the two download workers hand in what they fetched, on their own threads.
     void saveGenericData(const std::optional<QByteArray>& data);
     void saveIndexData(const std::optional<QByteArray>& data);
+    /// Whether the copy must be fetched: it is missing, or had expired and is now removed.
+    static bool _checkAndExpireFileAtPath(const QString& path);
     DownloadMgr& indexDownloadMgr();
     void setIndexDownloadMgr(std::unique_ptr<DownloadMgr> manager);
     DownloadMgr& genericDownloadMgr();

@@ -2,6 +2,8 @@
 
 #include "help/library/registry/CacheControllerParts.h"
 
+#include "help/library/registry/IndexDiscovery.h"
+
 #include <QFile>
 
 namespace vandrel {
@@ -126,6 +128,10 @@ void CacheController::addPathsToIDXFilesList(const QMap<QString, QStringList>& n
 
 QMap<QString, QStringList> CacheController::pathsToIDXFiles() const {
     return _parts->books.indexNames();
+}
+
+QStringList CacheController::_getIndicesForPath(const QString& folder) {
+    return getIndicesForPath(folder);
 }
 
 } // namespace vandrel

@@ -28,10 +28,10 @@ public:
     void setIndexWorker(std::unique_ptr<DownloadMgr> worker);
     void waitForWorkers();
 
+    static bool _checkAndExpireFileAtPath(const QString& path);
+
 private:
     bool wantsFetching(const QString& path, FetchPreference preference);
-    /// Whether the copy must be fetched: it is missing, or had expired and is now removed.
-    static bool _checkAndExpireFileAtPath(const QString& path);
     void fetch(const QUrl& url, const QString& cachePath);
     void installIndex(const QByteArray& data, const QString& localPath, const QString& cachePath);
     void startNextIndex();

@@ -101,12 +101,9 @@ TEST_F(TOCWriterTest, TheImagesAreFoundWhereverTheFrameworkIsInstalled) {
                           std::filesystem::copy_options::recursive);
     qputenv("VANDREL_DATA_DIR", QFile::encodeName(data));
     const QString page = TOCWriter(TOCType::HelpCenter, booksTitled({"Atlas"})).generatedHTML();
-    const QRegularExpression image(R"re(src="(file://[^"]*\.gif)")re");
-    QStringList images;
-    for (const QRegularExpressionMatch& match : image.globalMatch(page))
-        images.append(QUrl(match.captured(1)).toLocalFile());
-    EXPECT_EQ(images,
-              QStringList({data + "/Resources/hc.gif", data + "/Resources/DefaultIcon.gif"}));
+    // The books' default icon is looked up once in a process, and may come from elsewhere.
+    const QRegularExpression image(R"re(src="(file://[^"]*/hc\.gif)")re");
+    EXPECT_EQ(QUrl(image.match(page).captured(1)).toLocalFile(), data + "/Resources/hc.gif");
 }
 
 TEST_F(TOCWriterTest, APageIsMadeOnceAndAFailureIsTriedAgain) {

@@ -131,18 +131,6 @@ void CacheController::setHelpBooks(const QVariantMap& contents) {
     _parts->helpBooks = contents;
 }
 
-BookRecords CacheController::_userBooksDictFromCachedArray(const QVariantList& records) {
-    return CacheFile::fromDictionary({{USER_BOOKS_KEY, records}}).books;
-}
-
-QStringList CacheController::_indicesForUserBooksFromDict() const {
-    return _parts->books.contents().books.indices();
-}
-
-QStringList CacheController::_pathsForUserBooksFromDict() const {
-    return _parts->books.contents().books.startPages();
-}
-
 QList<TextEncoding> CacheController::installedEncodings() const {
     return _parts->encodings.get().value_or(QList<TextEncoding>());
 }

@@ -87,8 +87,6 @@ public:
     /// for.
     void addPathsToIDXFilesList(const QMap<QString, QStringList>& names);
     QMap<QString, QStringList> pathsToIDXFiles() const;
-    /// The index files that a book with no names given has in its title-page folder.
-    static QStringList _getIndicesForPath(const QString& folder);
 
     // The cache file.
 
@@ -101,13 +99,6 @@ public:
     /// The contents of the cache file as last read or written.
     QVariantMap helpBooks() const;
     void setHelpBooks(const QVariantMap& contents);
-    /// The table of a cache file that lists its records, as older ones do: each record that has a
-    /// title is keyed by it, and a later one replaces an earlier one of the same title.
-    static BookRecords _userBooksDictFromCachedArray(const QVariantList& records);
-    /// What loading the cache file gathers from the books: their index files, and their start
-    /// pages. Both are in title order.
-    QStringList _indicesForUserBooksFromDict() const;
-    QStringList _pathsForUserBooksFromDict() const;
 
     /// The text encodings met in help pages, the latest first. For any thread.
     QList<TextEncoding> installedEncodings() const;
@@ -160,8 +151,6 @@ public:
     /// Where the two download workers hand in what they fetched, on their own threads.
     void saveGenericData(const std::optional<QByteArray>& data);
     void saveIndexData(const std::optional<QByteArray>& data);
-    /// Whether the copy must be fetched: it is missing, or had expired and is now removed.
-    static bool _checkAndExpireFileAtPath(const QString& path);
     DownloadMgr& indexDownloadMgr();
     void setIndexDownloadMgr(std::unique_ptr<DownloadMgr> manager);
     DownloadMgr& genericDownloadMgr();

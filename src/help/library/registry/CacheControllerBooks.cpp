@@ -2,8 +2,6 @@
 
 #include "help/library/registry/CacheControllerParts.h"
 
-#include "help/library/registry/IndexDiscovery.h"
-
 #include <QFile>
 
 namespace vandrel {
@@ -128,10 +126,6 @@ void CacheController::addPathsToIDXFilesList(const QMap<QString, QStringList>& n
 
 QMap<QString, QStringList> CacheController::pathsToIDXFiles() const {
     return _parts->books.indexNames();
-}
-
-QStringList CacheController::_getIndicesForPath(const QString& folder) {
-    return getIndicesForPath(folder);
 }
 
 } // namespace vandrel

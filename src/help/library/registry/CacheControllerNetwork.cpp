@@ -57,10 +57,6 @@ void CacheController::saveIndexData(const std::optional<QByteArray>& data) {
     _parts->fileCopies.saveIndexData(data);
 }
 
-bool CacheController::_checkAndExpireFileAtPath(const QString& path) {
-    return RemoteFileCopies::_checkAndExpireFileAtPath(path);
-}
-
 DownloadMgr& CacheController::indexDownloadMgr() {
     return _parts->fileCopies.indexWorker();
 }

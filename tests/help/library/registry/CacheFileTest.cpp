@@ -118,8 +118,11 @@ TEST_F(CacheFileTest, ReadsTheListFormAndPassesOverWrongTypes) {
     EXPECT_THAT(registry().userIndices(), IsEmpty());
 
     // Titles that differ only in their Unicode form are one title.
-    const BookRecords twins = CacheController::_userBooksDictFromCachedArray(
-        {record("Caf\u00E9", "/composed.html"), record("Cafe\u0301", "/decomposed.html")});
+    const BookRecords twins =
+        CacheFile::fromDictionary(
+            {{USER_BOOKS_KEY, QVariantList{record("Caf\u00E9", "/composed.html"),
+                                           record("Cafe\u0301", "/decomposed.html")}}})
+            .books;
     ASSERT_EQ(twins.size(), 1);
     EXPECT_EQ(twins.first().path, "/decomposed.html");
 

@@ -1,6 +1,5 @@
 #include "toolkit/core/Progress.h"
 
-#include <algorithm>
 #include <cmath>
 #include <ctime>
 #include <utility>
@@ -29,12 +28,13 @@ bool Progress::Report() {
         return false;
     lastPercent = percent;
     lastTime = now;
-    // An operation may take more steps than it reckoned with.
-    return callback(std::min(percent, 100.0f));
+    // An operation that takes more steps than it reckoned with is told so: above 100.
+    return callback(percent);
 }
 
 void Progress::Complete() {
-    if (!callback || lastPercent >= 100)
+    // The end is reported as 100 once, whatever the steps came to.
+    if (!callback || lastPercent == 100.0f)
         return;
     lastPercent = 100;
     callback(lastPercent);

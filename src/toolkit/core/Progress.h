@@ -30,9 +30,10 @@ public:
         return Check();
     }
 
-    /// Reports when the percentage has moved and enough time has passed. True means stop.
+    /// Reports when the percentage has moved and enough time has passed. True means stop. Steps
+    /// beyond a phase's total take the percentage above 100.
     bool Check() { return callback && Report(); }
-    /// Reports 100, unless that has been reported.
+    /// Reports 100, unless the last report was 100. The callback's answer is not asked.
     void Complete();
 
     float PercentComplete() const;

@@ -30,12 +30,14 @@ TEST_F(ProgressTest, ReportsEachStepAndPassesOnTheWishToStop) {
     EXPECT_THAT(reports, ElementsAre(0, 50, 75, 100));
 }
 
-TEST_F(ProgressTest, StepsBeyondTheTotalReportAHundredAndCanStillStop) {
+TEST_F(ProgressTest, StepsBeyondTheTotalAreReportedAsTheyAreAndTheEndAsAHundred) {
     Progress progress(0, record);
     Phase phase(1, progress);
     progress.StepCheck();
     EXPECT_TRUE(progress.StepCheck());
-    EXPECT_THAT(reports, ElementsAre(0, 100, 100));
+    progress.Complete();
+    progress.Complete();
+    EXPECT_THAT(reports, ElementsAre(0, 100, 200, 100));
 }
 
 TEST_F(ProgressTest, AnInnerPhaseIsOneStepOfTheOuter) {

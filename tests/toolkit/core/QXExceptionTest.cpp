@@ -8,13 +8,16 @@ namespace vandrel {
 namespace {
 
 TEST(QXExceptionTest, CarriesTheMessageThePlaceAndTheCode) {
+    bool caught = false;
     try {
         _QXAssertionFunc("Page.cpp", 12, "a < b", "out of order", IndexInvalid);
     } catch (const QXException& exception) {
+        caught = true;
         EXPECT_STREQ(exception.what(), "out of order");
         EXPECT_STREQ(exception.GetLocation(), "Page.cpp : 12");
         EXPECT_EQ(exception.GetCode(), 0x4B494956);
     }
+    EXPECT_TRUE(caught);
 }
 
 TEST(QXExceptionTest, CutsItsTextsToFit) {

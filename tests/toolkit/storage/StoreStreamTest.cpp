@@ -98,6 +98,36 @@ TEST_P(StoreStreamTest, InitializingEmptiesWhatIsThere) {
     EXPECT_EQ(stream->GetEOF(), 0u);
 }
 
+/// Leads every path to one file, as a seam may: the file is not where the path says.
+class OneFile final : public os::FileSystem {
+public:
+    explicit OneFile(std::filesystem::path file)
+        : file(std::move(file)), inner(os::SetFileSystem(*this)) {}
+    ~OneFile() override { os::SetFileSystem(inner); }
+
+    std::unique_ptr<os::File> Open(const std::filesystem::path& /*path*/,
+                                   os::OpenMode mode) override {
+        return inner.Open(file, mode);
+    }
+
+private:
+    std::filesystem::path file;
+    os::FileSystem& inner;
+};
+
+TEST(StoreStreamSeamTest, InitializingAsksTheSeamWhetherTheFileIsThere) {
+    const test::TempFolder folder;
+    const OneFile seam(folder.Write("real", "old"));
+    HFSStoreStream volume(folder / "missing");
+    ANSIStoreStream standard(folder / "missing");
+    for (QXStoreStream* stream : std::initializer_list<QXStoreStream*>{&volume, &standard}) {
+        folder.Write("real", "old");
+        stream->Initialize();
+        EXPECT_EQ(test::ReadFile(folder / "real"), "");
+        EXPECT_FALSE(std::filesystem::exists(folder / "missing"));
+    }
+}
+
 TEST(HFSStoreStreamTest, WhatIsNoFileFailsAtTheFirstReadAndNeverBlocks) {
     const test::TempFolder folder;
     ASSERT_EQ(mkfifo((folder / "pipe").c_str(), 0600), 0);

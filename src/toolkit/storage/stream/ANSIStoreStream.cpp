@@ -5,10 +5,8 @@
 namespace vandrel {
 
 void ANSIStoreStream::Initialize() {
-    FileOperation("QXThrowIfNot", [&] {
-        const bool exists = std::filesystem::exists(path);
-        os::OpenFile(path, exists ? os::OpenMode::ReadWrite : os::OpenMode::CreateNew)->Resize(0);
-    });
+    MakeEmptyFile(path,
+                  {.create = "QXThrowIfNot", .open = "QXThrowIfNot", .reset = "QXThrowIfNot"});
 }
 
 void ANSIStoreStream::Open(bool writable) {

@@ -20,6 +20,27 @@ decltype(auto) FileOperation(const char* message, Operation operation,
     }
 }
 
+/// What a file that cannot be made or emptied raises, step by step.
+struct EmptyFileFailures {
+    const char* create;
+    const char* open;
+    const char* reset;
+};
+
+/// Makes the file at `path`, or empties the one that is there, through the file seam. Leaves it
+/// closed.
+inline void MakeEmptyFile(const std::filesystem::path& path, const EmptyFileFailures& failures) {
+    try {
+        os::OpenFile(path, os::OpenMode::CreateNew);
+        return;
+    } catch (const std::system_error& error) {
+        QXRequire(error.code() == std::errc::file_exists, failures.create, StoreError);
+    }
+    const auto existing =
+        FileOperation(failures.open, [&] { return os::OpenFile(path, os::OpenMode::ReadWrite); });
+    FileOperation(failures.reset, [&] { existing->Resize(0); });
+}
+
 /// As much of the file's length as an address can reach.
 inline std::uint32_t AddressableSize(os::File& file) {
     return std::min<std::uint64_t>(file.Size(), std::numeric_limits<std::uint32_t>::max());

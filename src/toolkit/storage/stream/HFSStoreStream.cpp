@@ -12,25 +12,11 @@ std::unique_ptr<QXStoreStream> HFSStoreStream::Clone() const {
     return clone;
 }
 
-/// False when the file is there already.
-bool HFSStoreStream::CreateFile() const {
-    try {
-        os::OpenFile(path, os::OpenMode::CreateNew);
-        return true;
-    } catch (const std::system_error& error) {
-        QXRequire(error.code() == std::errc::file_exists, "unable to create HFS file", StoreError);
-        return false;
-    }
-}
-
 void HFSStoreStream::Initialize() {
     const QXLock lock(GetMutex());
-    if (CreateFile())
-        return;
-    const auto existing = FileOperation("unable to open existing HFS file", [&] {
-        return os::OpenFile(path, os::OpenMode::ReadWrite);
-    });
-    FileOperation("unable to reset data fork", [&] { existing->Resize(0); });
+    MakeEmptyFile(path, {.create = "unable to create HFS file",
+                         .open = "unable to open existing HFS file",
+                         .reset = "unable to reset data fork"});
 }
 
 void HFSStoreStream::Open(bool writable) {

@@ -30,7 +30,6 @@ public:
     std::uint32_t Read(std::uint32_t address, std::span<std::uint8_t> bytes) override;
 
 private:
-    bool CreateFile() const;
     os::File& OpenedFile() const;
 
     std::filesystem::path path;

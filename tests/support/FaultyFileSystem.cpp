@@ -18,7 +18,7 @@ public:
         : faults(faults), file(std::move(file)) {}
 
     std::size_t Read(std::uint64_t offset, std::span<std::uint8_t> bytes) override {
-        faults.Operation();
+        faults.Operation(/*isRead=*/true);
         return file->Read(offset, bytes);
     }
 
@@ -47,15 +47,16 @@ private:
     std::unique_ptr<os::File> file;
 };
 
-bool FaultyFileSystem::FailsNow() {
-    if (remaining-- != 0)
+bool FaultyFileSystem::FailsNow(bool isRead) {
+    if ((onlyReads && !isRead) || remaining-- != 0)
         return false;
     hasFailed = true;
     return true;
 }
 
-void FaultyFileSystem::Operation() {
-    if (FailsNow())
+void FaultyFileSystem::Operation(bool isRead) {
+    reads += isRead ? 1 : 0;
+    if (FailsNow(isRead))
         ThrowFault();
 }
 

@@ -14,25 +14,33 @@ public:
     FaultyFileSystem() : inner(os::SetFileSystem(*this)) {}
     ~FaultyFileSystem() override { os::SetFileSystem(inner); }
 
+    /// Which operations FailAfter() counts: every one, or only reads.
+    enum class Counting { All, Reads };
+
     /// Lets `count` operations succeed, fails the next one, and lets all later ones succeed.
-    void FailAfter(std::ptrdiff_t count) {
+    void FailAfter(std::ptrdiff_t count, Counting counting = Counting::All) {
         remaining = count;
         hasFailed = false;
+        onlyReads = counting == Counting::Reads;
     }
     void StopFailing() { remaining = -1; }
     bool HasFailed() const { return hasFailed; }
+    /// How many reads have been asked of files opened here.
+    std::size_t ReadCount() const { return reads; }
 
     std::unique_ptr<os::File> Open(const std::filesystem::path& path, os::OpenMode mode) override;
 
 private:
     class FaultyFile;
 
-    bool FailsNow();
-    void Operation();
+    bool FailsNow(bool isRead = false);
+    void Operation(bool isRead = false);
 
     os::FileSystem& inner;
     std::atomic<std::ptrdiff_t> remaining = -1;
     std::atomic<bool> hasFailed = false;
+    std::atomic<bool> onlyReads = false;
+    std::atomic<std::size_t> reads = 0;
 };
 
 } // namespace vandrel::test

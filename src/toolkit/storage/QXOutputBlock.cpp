@@ -32,7 +32,7 @@ QXOutputBlock::~QXOutputBlock() noexcept(false) {
     }
     // The storage watches only its own stream, and this may be a clone.
     if (stream.HasLostWrites())
-        storage.GetStoreStream().NoteLostWrites();
+        storage.NoteFailedChange();
     if (failure && std::uncaught_exceptions() == 0)
         std::rethrow_exception(failure);
 }

@@ -26,8 +26,9 @@ inline constexpr FourCharCode BuddyStorageType = FourChars("Bud1");
 /// thread at a time.
 ///
 /// A closed storage raises StorageNotOpen, a change to a read-only one StorageNotWritable, and an
-/// id that names no block StorageBlockIDInvalid. Once a write to the file or a commit has failed,
-/// further writes and commits raise StoreError: open the file again to go on from its last commit.
+/// id that names no block StorageBlockIDInvalid. Once a write to the file, a commit, or a change
+/// that a client marks with NoteFailedChange() has failed, further writes and commits raise
+/// StoreError: open the file again to go on from its last commit.
 class QXStorage : public QXObject {
 public:
     /// Makes a new, empty storage file in place of any that is there, and opens it writable.
@@ -68,6 +69,9 @@ public:
     BlockID GetNamedBlock(std::string_view name);
     /// Frees the block and its name; false when there is none.
     bool RemoveNamedBlock(std::string_view name);
+
+    /// Says that a change made of several writes stopped halfway, so that no commit may follow.
+    void NoteFailedChange() { storeStream->NoteLostWrites(); }
 
     bool IsOpen() const { return storeStream->IsOpen(); }
     bool IsWritable() const { return storeStream->IsWritable(); }

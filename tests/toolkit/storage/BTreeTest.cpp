@@ -2,6 +2,7 @@
 
 #include "StorageFixture.h"
 
+#include <algorithm>
 #include <map>
 #include <random>
 
@@ -181,6 +182,44 @@ TEST_F(BTreeTest, AWalkGoesOnWhileTheTreeChanges) {
     EXPECT_EQ(idle->NextAs<Item>()->key, 301u);
 }
 
+TEST_F(BTreeTest, AWalkThatStumblesGoesOnAndKeepsNoPageItHasLeft) {
+    PutRange(400, 900);
+    CommitAndReopen(false);
+    // A read-only tree keeps no page that a walk has left, so lookups read as much as they did.
+    const auto readsToLookUpEverything = [&] {
+        const std::size_t before = files.ReadCount();
+        for (std::uint32_t key = 0; key < 400; ++key)
+            tree->Get(Item(key));
+        return files.ReadCount() - before;
+    };
+    Walk();
+    const std::size_t reads = readsToLookUpEverything();
+
+    for (int failing = 0; failing == 0 || files.HasFailed(); ++failing) {
+        Reopen(false);
+        Open(false);
+        std::vector<std::uint32_t> keys;
+        {
+            files.FailAfter(failing, test::FaultyFileSystem::Counting::Reads);
+            std::unique_ptr<QXOrderedStorableIterator> iterator;
+            for (bool more = true; more;) {
+                RaisedCode([&] {
+                    if (!iterator)
+                        iterator = tree->MakeIterator();
+                    const auto item = iterator->NextAs<Item>();
+                    more = item != nullptr;
+                    if (item)
+                        keys.push_back(item->key);
+                });
+            }
+        }
+        files.StopFailing();
+        ASSERT_EQ(keys.size(), 400u) << failing;
+        EXPECT_TRUE(std::ranges::is_sorted(keys)) << failing;
+        ASSERT_EQ(readsToLookUpEverything(), reads) << failing;
+    }
+}
+
 TEST_F(BTreeTest, RefusesMisuse) {
     EXPECT_EQ(RaisedCode([&] { Put(1, 2041); }), "KSBE");
     EXPECT_EQ(Raised([&] { tree->Initialize(*storage, header, false); }), "KRVA: invalid btree!");
@@ -222,19 +261,27 @@ TEST_F(BTreeTest, WorksInMemoryEvenWhenAskedToCloneTheStream) {
 TEST_F(BTreeTest, AChangeThatFailsIsNeverCommittedHalfDone) {
     PutRange(60, 1000);
     CommitAndReopen();
-    for (int operations = 0; operations == 0 || files.HasFailed(); ++operations) {
-        const Contents before = Walk();
-        files.FailAfter(operations);
+    Contents committed = Walk();
+    for (int reads = 0; reads == 0 || files.HasFailed(); ++reads) {
+        // Records that grow and shrink split, merge and share out pages on the way.
+        Contents changed = committed;
+        files.FailAfter(reads, test::FaultyFileSystem::Counting::Reads);
         const std::string outcome = RaisedCode([&] {
-            for (std::uint32_t key = 0; key < 60; key += 4)
-                Put(key, operations % 2 ? 2000 : 50);
+            for (std::uint32_t key = 0; key < 60; key += 3) {
+                const std::uint32_t size = (key + reads) % 2 ? 2000 : 50;
+                Put(key, size);
+                changed[key] = size;
+            }
         });
         files.StopFailing();
         EXPECT_EQ(outcome, files.HasFailed() ? "KSEr" : "nothing");
-        RaisedCode([&] { CommitAndReopen(); });
+
+        RaisedCode([&] { tree->Flush(); });
+        const bool kept = RaisedCode([&] { storage->Commit(); }) == "nothing";
         Reopen();
         Open();
-        ASSERT_EQ(Walk().size(), before.size());
+        ASSERT_EQ(Walk(), kept ? changed : committed) << "failing read " << reads;
+        committed = Walk();
     }
 }
 

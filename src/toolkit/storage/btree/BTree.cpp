@@ -114,13 +114,29 @@ void BTree::Purge() {
         cache.Purge();
 }
 
+template <class Change>
+void BTree::Indivisibly(Change change) {
+    halfChanged = true;
+    try {
+        change();
+    } catch (...) {
+        // Pages that the caches wrote back on the way would be committed under the old header.
+        pages.storage->NoteFailedChange();
+        throw;
+    }
+    halfChanged = false;
+}
+
 void BTree::Destroy() {
     const QXLock lock(*mutex);
     RequireUsable();
     ++timeStamp;
+    Indivisibly([&] {
+        DestroySubtree(*root, 0);
+        pages.storage->Deallocate(headerBlockID);
+    });
+    // What is left of the tree is no longer in the storage.
     halfChanged = true;
-    DestroySubtree(*root, 0);
-    pages.storage->Deallocate(headerBlockID);
 }
 
 void BTree::DestroySubtree(const Page& page, std::size_t level) {
@@ -224,11 +240,11 @@ bool BTree::Remove(const QXOrderedStorable& key) {
 }
 
 void BTree::RebalancePath() {
-    halfChanged = true;
-    for (std::size_t level = path.size() - 1; level-- > 0;)
-        Rebalance(level);
-    RebalanceRoot();
-    halfChanged = false;
+    Indivisibly([&] {
+        for (std::size_t level = path.size() - 1; level-- > 0;)
+            Rebalance(level);
+        RebalanceRoot();
+    });
 }
 
 /// Brings the child that `path` takes at `level` between half full and full, as far as it can.

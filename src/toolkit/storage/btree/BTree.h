@@ -60,6 +60,11 @@ private:
     bool Descend(const QXOrderedStorable& key);
     void DescendToPredecessor();
 
+    /// Runs a change that leaves the tree whole only when it ends. One that fails leaves the tree
+    /// unusable and its storage unable to commit, so that no half of it becomes durable.
+    template <class Change>
+    void Indivisibly(Change change);
+
     void RebalancePath();
     void Rebalance(std::size_t level);
     void RebalanceRoot();

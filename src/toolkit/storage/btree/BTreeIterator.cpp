@@ -7,18 +7,19 @@
 namespace vandrel {
 
 BTreeIterator::BTreeIterator(BTree& bTree, const QXOrderedStorable* from) : bTree(bTree) {
-    BuildStack(from);
-    current = CopyOfTop();
+    try {
+        BuildStack(from);
+        current = CopyOfTop();
+    } catch (...) {
+        // No destructor gives back the locks of an iterator that was never made.
+        ReleaseFramesQuietly();
+        throw;
+    }
 }
 
 BTreeIterator::~BTreeIterator() {
     const QXLock lock(bTree.GetMutex());
-    try {
-        while (timeStamp == bTree.timeStamp && !frames.empty())
-            Pop();
-    } catch (...) {
-        // A page that could not be written stays dirty, and fails the tree's next Flush().
-    }
+    ReleaseFramesQuietly();
 }
 
 std::unique_ptr<QXOrderedStorable> BTreeIterator::Next() {
@@ -38,10 +39,25 @@ std::unique_ptr<QXOrderedStorable> BTreeIterator::Next() {
     return result;
 }
 
+void BTreeIterator::ReleaseFrames() {
+    // A change of the tree has made the locks lapse, and may have deleted their pages.
+    while (timeStamp == bTree.timeStamp && !frames.empty())
+        Pop();
+    frames.clear();
+}
+
+void BTreeIterator::ReleaseFramesQuietly() noexcept {
+    try {
+        ReleaseFrames();
+    } catch (...) {
+        // A page that could not be written stays dirty, and fails the tree's next Flush().
+    }
+}
+
 void BTreeIterator::BuildStack(const QXOrderedStorable* from) {
     bTree.RequireUsable();
+    ReleaseFrames();
     timeStamp = bTree.timeStamp;
-    frames.clear();
     entered.Clear();
 
     for (const Page* page = bTree.root.get();; page = &GetLockedPage()) {

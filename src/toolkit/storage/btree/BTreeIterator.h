@@ -24,6 +24,9 @@ private:
         std::size_t entry;
     };
 
+    /// Unlocks the pages of the frames, unless their locks are stale, and drops the frames.
+    void ReleaseFrames();
+    void ReleaseFramesQuietly() noexcept;
     void BuildStack(const QXOrderedStorable* from);
     void Increment();
     void PushForward();

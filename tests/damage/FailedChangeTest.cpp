@@ -17,7 +17,7 @@ protected:
     }
 
     template <class Faults>
-    void FailEachOperationInTurn(const std::string& expectedError) {
+    void FailEachOperationInTurn(const testing::Matcher<const std::string&>& expectedError) {
         std::set<std::string> checked;
         for (std::ptrdiff_t count = 0;; ++count) {
             const RecordingDisk disk(oldImage);
@@ -40,7 +40,7 @@ protected:
                 RecordProperty("faults", count);
                 return;
             }
-            ASSERT_THAT(raised, testing::StartsWith(expectedError)) << "at " << count;
+            ASSERT_THAT(raised, expectedError) << "at " << count;
             if (checked.insert(disk.Image()).second) {
                 ASSERT_TRUE(IsOldOrNew(disk.Image())) << "at " << count;
             }
@@ -50,12 +50,13 @@ protected:
 
 TEST_P(FailedChangeTest, AFailedFileOperationIsRaisedAndSpoilsNothing) {
     Prepare(LargeDocCount);
-    FailEachOperationInTurn<FaultyFileSystem>("KSEr");
+    FailEachOperationInTurn<FaultyFileSystem>(testing::StartsWith("KSEr"));
 }
 
 TEST_P(FailedChangeTest, AFailedAllocationIsRaisedAndSpoilsNothing) {
     Prepare(SmallDocCount);
-    FailEachOperationInTurn<FaultyAllocator>("KRVA: AllocFailed");
+    FailEachOperationInTurn<FaultyAllocator>(
+        testing::AllOf(testing::StartsWith("KRVA"), IsOutOfMemory()));
 }
 
 INSTANTIATE_TEST_SUITE_P(, FailedChangeTest, EveryChange, NameOfChange);

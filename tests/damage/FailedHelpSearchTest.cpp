@@ -76,7 +76,7 @@ TEST_F(FailedHelpSearchTest, TheIndexerReportsAFailedAllocationAndLeavesTheOldIn
     };
     FaultyAllocator faults;
     for (std::ptrdiff_t count = 0; RunWithFault(faults, count, indexMail); ++count) {
-        ASSERT_THAT(error, testing::EndsWith("AllocFailed")) << "at " << count;
+        ASSERT_THAT(error, IsOutOfMemory()) << "at " << count;
         ASSERT_EQ(contentsOf(mailIndex), oldIndex);
         ASSERT_EQ(QDir(mail.folder()).entryList(), oldFiles);
     }

@@ -44,19 +44,20 @@ protected:
         const std::string whole = openAndSearch();
         ASSERT_THAT(whole, testing::HasSubstr("red"));
 
-        const auto failInTurn = [&](auto& faults, const char* expectedError) {
+        const auto failInTurn = [&](auto& faults,
+                                    const testing::Matcher<const std::string&>& expectedError) {
             std::string raised;
             for (std::ptrdiff_t count = 0;
                  RunWithFault(faults, count, [&] { raised = Raised(openAndSearch); }); ++count) {
-                ASSERT_THAT(raised, testing::StartsWith(expectedError)) << "at " << count;
+                ASSERT_THAT(raised, expectedError) << "at " << count;
                 if (accessor) {
                     ASSERT_EQ(Describe(search(*accessor)), whole) << "after a failure at " << count;
                 }
             }
         };
-        failInTurn(files, "KSEr");
+        failInTurn(files, testing::StartsWith("KSEr"));
         FaultyAllocator allocations;
-        failInTurn(allocations, "KRVA: AllocFailed");
+        failInTurn(allocations, testing::AllOf(testing::StartsWith("KRVA"), IsOutOfMemory()));
     }
 
     RankedHits SearchByTextAndExample(RankedAccessor& accessor) {

@@ -3,7 +3,7 @@
 #include "support/FaultyFileSystem.h"
 #include "toolkit/core/QXMemory.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <cstdlib>
 
@@ -33,6 +33,13 @@ private:
 
     static inline std::ptrdiff_t remaining = -1;
 };
+
+/// What running out of memory raises: the allocator's own failure, or the sort's, which names the
+/// tree that it could not make.
+inline testing::Matcher<const std::string&> IsOutOfMemory() {
+    return testing::AnyOf(testing::EndsWith("AllocFailed"),
+                          testing::EndsWith("failed to allocate a node!"));
+}
 
 /// Runs `action` with the operation after the first `count` failing. False when it has no more.
 template <class Faults>

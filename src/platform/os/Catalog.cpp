@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <deque>
 #include <sys/stat.h>
 
 namespace vandrel::os {
@@ -97,6 +98,26 @@ Result<std::vector<CatalogEntry>> ListFolder(FolderRef folder) {
         return ToFileError(error);
     std::sort(entries.begin(), entries.end(), ComesFirst);
     return entries;
+}
+
+Result<FolderRef> FindFolderBelow(FolderRef top, FolderRef wanted) {
+    if (PathOf(wanted))
+        return wanted;
+    std::deque<FolderRef> waiting;
+    if (wanted.volume == top.volume)
+        waiting.push_back(top);
+    for (; !waiting.empty(); waiting.pop_front()) {
+        // A folder that cannot be listed hides only what is below it.
+        const Result<std::vector<CatalogEntry>> entries = ListFolder(waiting.front());
+        for (const CatalogEntry& entry : entries ? *entries : std::vector<CatalogEntry>()) {
+            if (entry.kind != CatalogEntry::Kind::Folder)
+                continue;
+            if (entry.folder == wanted)
+                return wanted;
+            waiting.push_back(entry.folder);
+        }
+    }
+    return FileError::NoSuchFolder;
 }
 
 } // namespace vandrel::os

@@ -35,4 +35,9 @@ Result<CatalogEntry> ResolveAlias(const FileSpec& spec);
 /// The items of a folder, by `CompareNames`, and by their bytes where that calls them equal.
 Result<std::vector<CatalogEntry>> ListFolder(FolderRef folder);
 
+/// Makes `wanted`, a folder at or below `top`, one that this process can follow. A folder id leads
+/// back only to a folder that the process has met, so this meets the folders below `top`, without
+/// following aliases, until it meets `wanted`. NoSuchFolder when it is not there.
+Result<FolderRef> FindFolderBelow(FolderRef top, FolderRef wanted);
+
 } // namespace vandrel::os

@@ -30,6 +30,16 @@ public:
         return std::make_unique<HFSTextFolderDoc>();
     }
 
+    /// Raises InvalidDocument when the document's file cannot be opened. Its folder may be one that
+    /// this process has not met: it is looked for below the root.
+    std::unique_ptr<QXDocText> GetDocText(const QXDoc& doc) override {
+        const auto& file = static_cast<const HFSDoc&>(doc);
+        // When it is not there either, opening the file fails.
+        static_cast<void>(os::FindFolderBelow(
+            GetRoot(), {this->GetVRefNum(file.GetVolumeRefID()), file.GetDirID()}));
+        return Base::GetDocText(doc);
+    }
+
     std::unique_ptr<QXDocIterator> GetDocIterator() override {
         return GetDocIterator({}, HFSIteratorOptions().progressTicks);
     }

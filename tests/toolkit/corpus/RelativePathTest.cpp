@@ -1,3 +1,4 @@
+#include "toolkit/corpus/hfs/HFSTextFolderCorpus.h"
 #include "toolkit/corpus/path/HFSRelativePathCorpus.h"
 
 #include "support/Raised.h"
@@ -39,13 +40,14 @@ protected:
 };
 
 TEST_F(RelativePathTest, AWalkFollowsAliasesButNoLoops) {
-    tree.temp.Write("root/no:path", "");
-    EXPECT_THAT(Paths({}), ElementsAre(":A.txt", ":b.txt", ":c.png", ":link.txt", ":out:far.txt",
-                                       ":sub:été.txt", longPath));
+    tree.temp.Write("root/a:b", "");
+    tree.temp.Write("root/a.txt", "");
+    EXPECT_THAT(Paths({}), ElementsAre(":A.txt", ":a.txt", ":a/b", ":b.txt", ":c.png", ":link.txt",
+                                       ":out:far.txt", ":sub:été.txt", longPath));
     EXPECT_THAT(Paths({.descend = false}),
-                ElementsAre(":A.txt", ":b.txt", ":c.png", ":link.txt", longPath));
-    EXPECT_THAT(Paths({.followAliases = false}),
-                ElementsAre(":A.txt", ":b.txt", ":c.png", ":sub:été.txt", longPath));
+                ElementsAre(":A.txt", ":a.txt", ":a/b", ":b.txt", ":c.png", ":link.txt", longPath));
+    EXPECT_THAT(Paths({.followAliases = false}), ElementsAre(":A.txt", ":a.txt", ":a/b", ":b.txt",
+                                                             ":c.png", ":sub:été.txt", longPath));
 }
 
 TEST_F(RelativePathTest, AWalkDescribesTheTargetOfAnAlias) {
@@ -99,7 +101,10 @@ TEST_F(RelativePathTest, NoStoredPathLeadsOutOfTheRoot) {
 }
 
 TEST_F(RelativePathTest, ARecordWithANameThatNoFileCanHaveIsRefused) {
-    for (const auto path : {":..:a"sv, ":sub:."sv, ":a/b:c"sv, ":a\0b"sv}) {
+    EXPECT_EQ(
+        Restored(HFSRelativePathDoc(), StoredBytes(HFSRelativePathDoc(":a/b:c/d", 0)))->GetName(),
+        "c:d");
+    for (const auto path : {":..:a"sv, ":sub:."sv, ":a:.."sv, ":a\0b"sv}) {
         const std::string bytes = StoredBytes(HFSRelativePathDoc(path, 0));
         EXPECT_EQ(RaisedCode([&] { Restored(HFSRelativePathDoc(), bytes); }), "KCID") << path;
     }
@@ -108,8 +113,15 @@ TEST_F(RelativePathTest, ARecordWithANameThatNoFileCanHaveIsRefused) {
 TEST_F(RelativePathTest, DocumentsHaveTheirStoredFormAndOrder) {
     ExpectStoredAs(HFSRelativePathCorpus(0), HFSRelativePathDoc(":sub:page", 5),
                    "\4:sub\4page\0\0\0\5"s);
-    ExpectAscending<HFSRelativePathDoc>(
-        {{":Sub:é", 1}, {":sub:e", 0x80000000}, {":sub:e:c", 0}, {":sub 2:a", 0}});
+    // Paths that differ only in case or accents name two files, and come in the order of their
+    // bytes after the date.
+    ExpectAscending<HFSRelativePathDoc>({{":Sub:é", 1},
+                                         {":sub:e", 0x80000000},
+                                         {":Sub:e", 0x80000001},
+                                         {":sub:e", 0x80000001},
+                                         {":sub:é", 0x80000001},
+                                         {":sub:e:c", 0},
+                                         {":sub 2:a", 0}});
 }
 
 TEST_F(RelativePathTest, FullPathsLeadThereAndBack) {
@@ -124,6 +136,19 @@ TEST_F(RelativePathTest, FullPathsLeadThereAndBack) {
         EXPECT_EQ(*FSpLocationFromFullPath(marked), tree.Item(item));
     }
     EXPECT_EQ(FSpGetFullPath({tree.Folder(), "missing"}).Error(), os::FileError::NotFound);
+}
+
+TEST_F(RelativePathTest, AColonOfANameIsWrittenAsASlash) {
+    tree.temp.Write("root/my:book/a:b.txt", "ab");
+    EXPECT_EQ(*xFSpGetFullPath(tree.Item("root/my:book/a:b.txt")), "Disk:root:my/book:a/b.txt");
+    EXPECT_EQ(*FSpLocationFromFullPath("Disk:root:my/book:a/b.txt"),
+              tree.Item("root/my:book/a:b.txt"));
+    EXPECT_EQ(From("root", "root/my:book/a:b.txt", 99), ":my/book:a/b.txt 1");
+
+    HFSRelativePathCorpus byPath("Disk:root:my/book", 0);
+    EXPECT_THAT(Contents(byPath), ElementsAre("a:b.txt=ab"));
+    HFSTextFolderCorpus textFolder("Disk:root:my/book:", 0);
+    EXPECT_THAT(Contents(textFolder), ElementsAre("a:b.txt=ab"));
 }
 
 TEST_F(RelativePathTest, PathFromWritesWhatFits) {

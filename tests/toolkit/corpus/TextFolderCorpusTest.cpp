@@ -24,7 +24,7 @@ std::vector<std::string> Names(os::FolderRef root, HFSIteratorOptions options = 
 class HFSIteratorTest : public testing::Test {
 protected:
     HFSIteratorTest() {
-        for (const char* name : {"b", "A", "sub/s", "sub/deep/d"})
+        for (const char* name : {"b", "A", "a", "sub/s", "sub/deep/d"})
             temp.Write(name, "");
     }
 
@@ -36,27 +36,27 @@ TEST_F(HFSIteratorTest, ListsFoldersByIdAndTheirItemsByName) {
     std::vector<std::pair<os::FolderID, std::string>> items;
     for (HFSIterator iterator(root); iterator.Increment();)
         items.emplace_back(iterator.GetPBRec().spec.parent.id, iterator.GetPBRec().spec.name);
-    EXPECT_EQ(items.size(), 4U);
+    EXPECT_EQ(items.size(), 5U);
     EXPECT_TRUE(std::is_sorted(items.begin(), items.end()));
 }
 
 TEST_F(HFSIteratorTest, ObeysItsOptions) {
-    EXPECT_THAT(Names(root, {.topOnly = true}), ElementsAre("A", "b"));
+    EXPECT_THAT(Names(root, {.topOnly = true}), ElementsAre("A", "a", "b"));
     EXPECT_THAT(Names(root, {.topOnly = true, .includeFolders = true}),
-                ElementsAre("A", "b", "sub"));
+                ElementsAre("A", "a", "b", "sub"));
 
     const auto notSub = [](const os::CatalogEntry& folder, bool&) {
         return folder.spec.name != "sub";
     };
-    EXPECT_THAT(Names(root, {.criteria = notSub}), UnorderedElementsAre("A", "b", "d"));
+    EXPECT_THAT(Names(root, {.criteria = notSub}), UnorderedElementsAre("A", "a", "b", "d"));
     const auto shallow = [](const os::CatalogEntry&, bool& recurse) { return !(recurse = false); };
-    EXPECT_THAT(Names(root, {.criteria = shallow}), UnorderedElementsAre("A", "b", "s"));
+    EXPECT_THAT(Names(root, {.criteria = shallow}), UnorderedElementsAre("A", "a", "b", "s"));
 }
 
 TEST_F(HFSIteratorTest, ReportsProgressButCannotBeStopped) {
     float last = 0;
     const auto stop = [&](float percent) { return (last = percent) >= 0; };
-    EXPECT_EQ(Names(root, {.progressFn = stop, .progressTicks = 0}).size(), 4U);
+    EXPECT_EQ(Names(root, {.progressFn = stop, .progressTicks = 0}).size(), 5U);
     EXPECT_EQ(last, 100);
 }
 
@@ -92,6 +92,19 @@ TYPED_TEST(TextFolderCorpusTest, ReadsTheTextFilesBelowItsStoredRoot) {
 
     corpus.SetCriteriaFunction([](const auto& file) { return file.spec.name.ends_with("png"); });
     EXPECT_THAT(Contents(corpus), ElementsAre("c.png=c"));
+}
+
+TYPED_TEST(TextFolderCorpusTest, ListsEveryFileAndNoAliasThatLeadsToNone) {
+    this->tree.temp.Write("root/a.txt", "a");
+    this->tree.temp.Write("root/x:y.txt", "xy");
+    TypeParam corpus(this->tree.Folder(), 0);
+    corpus.SetCriteriaFunction([](const auto&) { return true; });
+    // The folder alias "out", the dangling "dangling.txt" and "self.txt", which leads to itself,
+    // are left out.
+    EXPECT_THAT(Contents(corpus),
+                UnorderedElementsAre("A.txt=A", "a.txt=a", "b.txt=b", "c.png=c", "link.txt=far",
+                                     "x:y.txt=xy", "été.txt=summer",
+                                     TangledTree::kLongName + "=long"));
 }
 
 TYPED_TEST(TextFolderCorpusTest, RaisesForARootThatIsNotThere) {

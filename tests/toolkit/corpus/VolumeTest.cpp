@@ -64,8 +64,12 @@ TEST_F(VolumeTest, FileDocumentsHaveTheirStoredFormAndOrder) {
     const auto doc = [&](os::VolumeRef volume, os::FolderID id, const char* name, int date) {
         return HFSTextFolderDoc(corpus, {{volume, id}, name}, date);
     };
+    // Names that differ only in case name two files, and come in the order of their bytes last.
     ExpectAscending<HFSTextFolderDoc>({doc(-1, -5, "z", 9), doc(-1, 3, "a", 9), doc(-1, 3, "B", -1),
-                                       doc(-1, 3, "b", 1), doc(-2, 1, "a", 0)});
+                                       doc(-1, 3, "b", -1), doc(-1, 3, "b", 1),
+                                       doc(-2, 1, "a", 0)});
+    ExpectAscending<HFSDoc>({HFSDoc(corpus, {{-1, 3}, "A"}), HFSDoc(corpus, {{-1, 3}, "a"}),
+                             HFSDoc(corpus, {{-1, 3}, "b"})});
     EXPECT_EQ(StoredBytes(doc(-2, 300, "x", 5)), "\1\xAC\2\1x\0\0\0\5"s);
     ExpectStoredAs(corpus, HFSDoc(corpus, {{-2, 300}, "x"}), "\1\xAC\2\1x");
     EXPECT_EQ(RaisedCode([] { Restored(HFSDoc(), "\1\3\4../x"); }), "KCID");

@@ -45,12 +45,17 @@ void HFSDoc::Restoring(QXInputBlock& in, const QXStorable& /*prototype*/) {
     SetFileName(in.ReadString(in.ReadByte()));
 }
 
+// Stored sets were ordered by Compare() alone, so the names' bytes come last.
+
 bool HFSDoc::LessThan(const QXOrderedStorable& other) const {
-    return std::is_lt(Compare(static_cast<const HFSDoc&>(other)));
+    const auto& doc = static_cast<const HFSDoc&>(other);
+    const std::weak_ordering order = Compare(doc);
+    return std::is_lt(order) || (std::is_eq(order) && fileName < doc.fileName);
 }
 
 bool HFSDoc::Equal(const QXOrderedStorable& other) const {
-    return std::is_eq(Compare(static_cast<const HFSDoc&>(other)));
+    const auto& doc = static_cast<const HFSDoc&>(other);
+    return std::is_eq(Compare(doc)) && fileName == doc.fileName;
 }
 
 std::weak_ordering HFSDoc::Compare(const HFSDoc& other) const {

@@ -9,7 +9,8 @@
 namespace vandrel {
 
 /// A file, named by its volume's position in the corpus's table, its folder's id and its name,
-/// and ordered by these three. Names that differ only in case are equal.
+/// and ordered by these three. Names that differ only in case come in the order of their bytes, as
+/// the files that they name are two.
 class HFSDoc : public QXDoc {
 public:
     HFSDoc() = default;
@@ -36,7 +37,8 @@ public:
 protected:
     void Restoring(QXInputBlock& in, const QXStorable& prototype) override;
 
-    /// The order behind LessThan() and Equal(). `other` is of this document's class.
+    /// The order behind LessThan() and Equal(), where names differ only in case, or in accents, or
+    /// not at all. `other` is of this document's class.
     virtual std::weak_ordering Compare(const HFSDoc& other) const;
 
 private:

@@ -23,7 +23,7 @@ struct HFSIteratorOptions {
 };
 
 /// Lists a folder tree: folder by folder in the order of their ids, and each folder's items by
-/// name. Of items whose names differ only in case, one is listed. Aliases are not followed.
+/// name, and by their bytes where names differ only in case or accents. Aliases are not followed.
 ///
 /// The constructor collects the folders; their items are read when their turn comes. Both raise
 /// HFSError for a folder that cannot be read.
@@ -42,7 +42,9 @@ private:
     using corpusItem = os::CatalogEntry;
     struct ByName {
         bool operator()(const corpusItem& a, const corpusItem& b) const {
-            return os::CompareNames(a.spec.name, b.spec.name) < 0;
+            // A volume here tells names apart by their bytes, so every item is listed.
+            const int order = os::CompareNames(a.spec.name, b.spec.name);
+            return order != 0 ? order < 0 : a.spec.name < b.spec.name;
         }
     };
     using QXCorpusItems = SkipList<corpusItem, ByName>;

@@ -30,7 +30,8 @@ private:
     FileCriteria fileCriteria;
 };
 
-/// Lists the files of a text folder as HFSTextFolderDocs, in the order of an HFSIterator.
+/// Lists the files of a text folder as HFSTextFolderDocs, in the order of an HFSIterator. An alias
+/// that leads to no file is never one of them, whatever the criteria.
 class HFSFolderCorpusIterator : public QXDocIterator {
 public:
     /// `folder` and `volumes` are the parts of the corpus.

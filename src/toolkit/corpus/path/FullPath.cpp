@@ -13,14 +13,14 @@ os::Result<QXString> FullPathOf(const os::FileSpec& spec, std::string_view folde
     if (!item)
         return item.Error();
 
-    QXString path(spec.name);
+    QXString path = ComponentOfName(spec.name);
     if (item->kind == os::CatalogEntry::Kind::Folder)
         path += folderEnding;
     for (os::FolderRef folder = spec.parent; folder.id != os::kRootParentID;) {
         const os::Result<os::FileSpec> above = os::SpecOfFolder(folder);
         if (!above)
             return above.Error();
-        path.insert(0, 1, kPathSeparator).insert(0, above->name);
+        path.insert(0, 1, kPathSeparator).insert(0, ComponentOfName(above->name));
         folder = above->parent;
     }
     return path;
@@ -48,7 +48,7 @@ os::Result<os::FileSpec> FSpLocationFromFullPath(std::string_view fullPath) {
     if (fullPath.ends_with(kPathSeparator))
         fullPath.remove_suffix(1);
     const Component volume = PathComponent(fullPath);
-    const os::Result<os::FolderRef> root = RootOfVolumeNamed(volume.name);
+    const os::Result<os::FolderRef> root = RootOfVolumeNamed(NameOfComponent(volume.name));
     if (!root)
         return root.Error();
     return volume.rest ? ResolveRelativePath(*root, *volume.rest) : os::SpecOfFolder(*root);
@@ -56,8 +56,8 @@ os::Result<os::FileSpec> FSpLocationFromFullPath(std::string_view fullPath) {
 
 os::FolderRef LocateCorpusRoot(std::string_view fullPath) {
     constexpr std::string_view kNoItem = "HFS error getting root dir ID";
-    OrRaise(RootOfVolumeNamed(PathComponent(fullPath).name), "HFS error getting volume ref number",
-            HFSError);
+    OrRaise(RootOfVolumeNamed(NameOfComponent(PathComponent(fullPath).name)),
+            "HFS error getting volume ref number", HFSError);
     const os::FileSpec spec = OrRaise(FSpLocationFromFullPath(fullPath), kNoItem, HFSError);
     const os::CatalogEntry item = OrRaise(os::ResolveAlias(spec), kNoItem, HFSError);
     return {item.spec.parent.volume, item.folder.id};

@@ -1,6 +1,7 @@
 #pragma once
 
-// Full paths: a volume's name and the names below it, with ":" between them, as in "Disk:A:B".
+// Full paths: a volume's name and the names below it, with ":" between them, as in "Disk:A:B". A
+// ":" of a name is written "/", as in a relative path.
 
 #include "platform/os/FileSpec.h"
 #include "toolkit/core/QXMemory.h"

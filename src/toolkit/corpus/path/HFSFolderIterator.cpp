@@ -88,12 +88,10 @@ bool HFSPathIterator::GetPath(std::span<char> buffer) const {
 }
 
 bool HFSPathIterator::NextEntry() {
-    while (HFSFolderIterator::NextEntry()) {
-        entryName = GetPBRec().spec.name;
-        if (entryName.find(kPathSeparator) == QXString::npos)
-            return true;
-    }
-    return false;
+    if (!HFSFolderIterator::NextEntry())
+        return false;
+    entryName = GetPBRec().spec.name;
+    return true;
 }
 
 std::unique_ptr<HFSFolderIterator>

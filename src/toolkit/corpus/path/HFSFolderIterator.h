@@ -66,8 +66,7 @@ private:
     std::uint32_t itemIndex = 0;
 };
 
-/// Also knows the current file's relative path. It passes over an item whose name holds the
-/// separator, since no path could name it.
+/// Also knows the current file's relative path, in which a ":" of a name is written "/".
 class HFSPathIterator : public HFSFolderIterator {
 public:
     using HFSFolderIterator::HFSFolderIterator;

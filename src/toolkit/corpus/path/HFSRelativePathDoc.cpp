@@ -27,7 +27,12 @@ void HFSRelativePathDoc::Restoring(QXInputBlock& in, const QXStorable& /*prototy
     const QXString folderPath = CountedStringRead(in);
     const QXString fileName = CountedStringRead(in);
     Assign(Join(folderPath, fileName), in.ReadUInt32());
-    QXRequire(HasValidNames(FullRelativePath()), "invalid file name", InvalidDocument);
+    QXRequire(HasValidHFSNames(FullRelativePath()), "invalid file name", InvalidDocument);
+}
+
+std::weak_ordering HFSRelativePathDoc::Compare(const PathDoc& other) const {
+    const std::weak_ordering order = ComparePathAndDate(other, kDiacritics);
+    return std::is_neq(order) ? order : FullRelativePath() <=> other.FullRelativePath();
 }
 
 } // namespace vandrel

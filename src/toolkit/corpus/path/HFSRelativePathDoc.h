@@ -4,7 +4,9 @@
 
 namespace vandrel {
 
-/// The document of an HFSRelativePathCorpus. Neither case nor accents count in its order.
+/// The document of an HFSRelativePathCorpus. Neither case nor accents count in its order, except
+/// between paths that differ in nothing else: those name two files, and come in the order of their
+/// bytes after the date.
 class HFSRelativePathDoc : public PathDoc {
 public:
     HFSRelativePathDoc() = default;
@@ -18,6 +20,9 @@ public:
         return static_cast<std::uint32_t>(GetRelativePath().size());
     }
 
+    /// The file's own name, whose ":" the path writes "/".
+    QXString GetName() const override { return QXString(NameOfComponent(GetFileName())); }
+
     static int PathCompare(std::string_view a, std::string_view b) {
         return ComparePaths(a, b, kDiacritics);
     }
@@ -25,14 +30,13 @@ public:
     std::unique_ptr<QXStorable> DeepCopy() const override;
     std::uint32_t StoreSize() const override;
     void Store(QXOutputBlock& out) const override;
-    /// Raises InvalidDocument for a path with a name that no file can have, such as "..".
+    /// Raises InvalidDocument for a path with a name that no file can have, such as "..". A "/"
+    /// stands for a ":" of the name.
     std::unique_ptr<QXStorable> Restore(QXInputBlock& in) const override;
 
 protected:
     void Restoring(QXInputBlock& in, const QXStorable& prototype) override;
-    std::weak_ordering Compare(const PathDoc& other) const override {
-        return ComparePathAndDate(other, kDiacritics);
-    }
+    std::weak_ordering Compare(const PathDoc& other) const override;
 
 private:
     static constexpr os::Diacritics kDiacritics = os::Diacritics::Ignored;

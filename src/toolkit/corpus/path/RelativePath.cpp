@@ -18,7 +18,34 @@ std::size_t CommonAsciiPrefix(std::string_view a, std::string_view b) {
     return std::mismatch(a.begin(), a.end(), b.begin(), b.end(), sameAscii).first - a.begin();
 }
 
+constexpr char kColonInComponent = '/';
+
+template <class Text>
+Text Replaced(std::string_view text, char from, char to) {
+    Text replaced(text);
+    std::replace(replaced.begin(), replaced.end(), from, to);
+    return replaced;
+}
+
+template <class IsValid>
+bool EachComponent(std::string_view path, IsValid isValid) {
+    for (Component next = PathComponent(path);; next = PathComponent(*next.rest)) {
+        if (!next.name.empty() && !isValid(next.name))
+            return false;
+        if (!next.rest)
+            return true;
+    }
+}
+
 } // namespace
+
+std::string NameOfComponent(std::string_view component) {
+    return Replaced<std::string>(component, kColonInComponent, kPathSeparator);
+}
+
+QXString ComponentOfName(std::string_view name) {
+    return Replaced<QXString>(name, kPathSeparator, kColonInComponent);
+}
 
 Component PathComponent(std::string_view path) {
     const std::size_t separator = path.find(kPathSeparator);
@@ -50,16 +77,19 @@ int ComparePaths(std::string_view a, std::string_view b, os::Diacritics diacriti
 }
 
 bool HasValidNames(std::string_view path) {
-    for (Component next = PathComponent(path);; next = PathComponent(*next.rest)) {
-        if (!next.name.empty() && !os::IsValidName(next.name))
-            return false;
-        if (!next.rest)
-            return true;
-    }
+    return EachComponent(path,
+                         [](std::string_view component) { return os::IsValidName(component); });
 }
 
-os::Result<os::FolderRef> ResolveDir(os::FolderRef parent, std::string_view name) {
-    const os::Result<os::CatalogEntry> target = os::ResolveAlias({parent, std::string(name)});
+bool HasValidHFSNames(std::string_view path) {
+    return EachComponent(path, [](std::string_view component) {
+        return os::IsValidName(NameOfComponent(component));
+    });
+}
+
+os::Result<os::FolderRef> ResolveDir(os::FolderRef parent, std::string_view component) {
+    const os::Result<os::CatalogEntry> target =
+        os::ResolveAlias({parent, NameOfComponent(component)});
     if (!target)
         return target.Error();
     if (target->kind != os::CatalogEntry::Kind::Folder)
@@ -78,7 +108,7 @@ os::Result<os::FileSpec> ResolveRelativePath(os::FolderRef root, std::string_vie
             return below.Error();
         folder = *below;
     }
-    const os::Result<os::CatalogEntry> item = os::LookUp({folder, std::string(next.name)});
+    const os::Result<os::CatalogEntry> item = os::LookUp({folder, NameOfComponent(next.name)});
     if (!item)
         return item.Error();
     return item->spec;
@@ -109,7 +139,8 @@ std::span<char> WriteComponent(std::string_view name, std::span<char> room) {
     if (length >= room.size())
         return {};
     room.front() = kPathSeparator;
-    name.copy(&room[1], name.size());
+    const QXString component = ComponentOfName(name);
+    component.copy(&room[1], component.size());
     room[length] = '\0';
     return room.subspan(length);
 }

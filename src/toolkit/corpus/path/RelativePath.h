@@ -1,9 +1,12 @@
 #pragma once
 
-// Relative paths: the names below some folder with ":" between them, as in ":sub:page".
+// Relative paths: the names below some folder with ":" between them, as in ":sub:page". A ":" in
+// a name, which could not be told from a separator, is written "/", which no name holds: the file
+// "a:b" in the folder sub is ":sub:a/b".
 
 #include "platform/os/FileSpec.h"
 #include "platform/os/NameOrder.h"
+#include "toolkit/core/QXMemory.h"
 
 #include <optional>
 #include <span>
@@ -12,6 +15,11 @@
 namespace vandrel {
 
 inline constexpr char kPathSeparator = ':';
+
+/// The name that a component of a path stands for.
+std::string NameOfComponent(std::string_view component);
+/// The component that stands for `name`.
+QXString ComponentOfName(std::string_view name);
 
 struct Component {
     std::string_view name;
@@ -33,12 +41,15 @@ FolderAndName ParseFullPath(std::string_view path);
 /// paths that continue it.
 int ComparePaths(std::string_view a, std::string_view b, os::Diacritics diacritics);
 
-/// Whether each name in `path` is empty or one that a file can have, so that none can lead out of
-/// its folder.
+/// Whether each component of `path` is empty or one that a file can have, so that none can lead out
+/// of its folder. A "/" is refused too, where a path is also made into a URL.
 bool HasValidNames(std::string_view path);
+/// The same, but a "/" stands for the ":" of a name.
+bool HasValidHFSNames(std::string_view path);
 
-/// The folder `name` inside `parent`, following aliases. NoSuchFolder when it is something else.
-os::Result<os::FolderRef> ResolveDir(os::FolderRef parent, std::string_view name);
+/// The folder `component` names inside `parent`, following aliases. NoSuchFolder when it is
+/// something else.
+os::Result<os::FolderRef> ResolveDir(os::FolderRef parent, std::string_view component);
 
 /// The item at `path` below `root`, which must exist. Empty folder names are passed over; a name
 /// that could lead out of its folder is BadName.
@@ -53,7 +64,8 @@ enum class Climb { BelowVolumeRoot, ToVolumeRoot };
 os::Result<bool> PathFrom(const os::FileSpec& root, const os::FileSpec& target,
                           std::span<char> buffer, Climb climb = Climb::BelowVolumeRoot);
 
-/// Writes a separator, `name` and a terminator, and returns the room from that terminator on.
+/// Writes a separator, the component of `name` and a terminator, and returns the room from that
+/// terminator on.
 /// Writes nothing, and returns no room, when they do not fit.
 std::span<char> WriteComponent(std::string_view name, std::span<char> room);
 

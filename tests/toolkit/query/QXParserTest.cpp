@@ -1,4 +1,6 @@
 #include "toolkit/query/boolean/QXParser.h"
+#include "toolkit/query/boolean/QXBooleanQuery.h"
+#include "toolkit/query/boolean/TSimpleStack.h"
 
 #include "support/Raised.h"
 
@@ -60,6 +62,97 @@ TEST(QXParserTest, TakesNinetyNineWordsAndNoMore) {
     EXPECT_TRUE(Parsed(text).starts_with("or(a,or(a,"));
     EXPECT_EQ(Parsed(text + "a"), full);
     EXPECT_EQ(Parsed(std::string(100000, '(')), full);
+
+    // The stack of operators has a bottom, which leaves room for 98 fences.
+    const auto nested = [](int depth) {
+        return std::string(depth, '(') + "a" + std::string(depth, ')');
+    };
+    EXPECT_EQ(Parsed(nested(98)), "a");
+    EXPECT_EQ(Parsed(nested(99)), full);
+}
+
+TEST(QXParserTest, StacksCountAndHandOutTheirEntries) {
+    TSimpleStack stack;
+    EXPECT_EQ(stack.Pop(), std::nullopt);
+    EXPECT_EQ(stack.ExamineTop(), nullptr);
+
+    stack.Push(TStackEntry::Bottom());
+    stack.Push({TStackEntry::Type::Term, "cat"});
+    stack.Push({TStackEntry::Type::SideBySide});
+    EXPECT_EQ(stack.Count(), 3U);
+    EXPECT_EQ(stack.GetEntry(1)->text, std::string_view("", 1));
+    EXPECT_EQ(stack.GetEntry(2)->text, "cat");
+    EXPECT_EQ(stack.GetEntry(0), nullptr);
+    EXPECT_EQ(stack.GetEntry(4), nullptr);
+    EXPECT_EQ(stack.Pop()->type, TStackEntry::Type::SideBySide);
+    EXPECT_EQ(stack.GetEntry(3), nullptr);
+    EXPECT_EQ(stack.ExamineTop()->text, "cat");
+
+    // Only entries that were written in a query fill it.
+    while (!stack.IsFull())
+        stack.Push({TStackEntry::Type::And});
+    EXPECT_EQ(stack.Count(), TSimpleStack::kCapacity);
+    stack.Push({TStackEntry::Type::SideBySide});
+    EXPECT_EQ(test::Raised([&] { stack.Push({TStackEntry::Type::Or}); }),
+              "KRVA: attempt to push a new item into full stack");
+
+    stack.Destroy();
+    EXPECT_TRUE(stack.IsEmpty());
+    EXPECT_EQ(stack.Count(), 0U);
+    EXPECT_EQ(stack.GetEntry(1), nullptr);
+    stack.Push({TStackEntry::Type::Not});
+    EXPECT_EQ(stack.Count(), 1U);
+}
+
+TEST(QXParserTest, TreesCanBeBuiltByHand) {
+    QXBooleanQueryTermNodeList terms;
+    QXQueryTree tree(QXOperator::And);
+    for (const auto op : {QXOperator::Empty, static_cast<QXOperator>(5)})
+        tree.SetOperator(op);
+    EXPECT_EQ(tree.GetOperator(), QXOperator::And);
+    EXPECT_EQ(test::RaisedCode([&] { tree.Validate(); }), "KAIQ"); // No operands yet.
+
+    tree.SetLeft(std::make_unique<QXQueryTree>("cats", terms));
+    auto right = std::make_unique<QXQueryTree>();
+    right->SetTerm("dog", terms);
+    tree.SetRight(std::move(right));
+    tree.SetOperator(QXOperator::Not);
+    EXPECT_EQ(Describe(tree), "not(cats,dog)");
+    EXPECT_EQ(tree.GetLeft()->GetTermLength(), 4U);
+    EXPECT_EQ(tree.GetRight()->GetTermLength(), 3U);
+    EXPECT_EQ(test::RaisedCode([&] { tree.Validate(); }), "nothing");
+
+    // A word is entered once, however often it is written.
+    QXQueryTree again("cats", terms);
+    EXPECT_EQ(terms.GetCount(), 2U);
+    again.SetOperator(QXOperator::Or);
+    EXPECT_EQ(test::RaisedCode([&] { again.Validate(); }), "KAIQ");
+    again.SetTerm("fish", terms);
+    EXPECT_EQ(Describe(again), "fish");
+    EXPECT_EQ(terms.GetCount(), 3U);
+
+    tree.DestroyTree();
+    EXPECT_EQ(tree.GetOperator(), QXOperator::Empty);
+    EXPECT_EQ(tree.GetLeft(), nullptr);
+    EXPECT_EQ(tree.GetRight(), nullptr);
+    again.Initialize();
+    EXPECT_EQ(Describe(again), "?");
+}
+
+TEST(QXParserTest, AWordCanBeReplaced) {
+    QXBooleanQueryTermNode node("cat");
+    node.SetTerm("horses");
+    EXPECT_EQ(node.GetTerm(), "horses");
+    EXPECT_EQ(node.GetTermLength(), 6U);
+}
+
+TEST(QXParserTest, AnEmptyTextLeavesTheQueryAsItWas) {
+    QXBooleanQuery query;
+    ASSERT_TRUE(query.Initialize("cat | dog"));
+    EXPECT_FALSE(query.Initialize(""));
+    EXPECT_EQ(query.Count(), 2U);
+    EXPECT_EQ(test::RaisedCode([&] { query.Initialize("cat &"); }), "KAIQ");
+    EXPECT_EQ(query.Count(), 0U);
 }
 
 TEST(QXParserTest, ReadsDoubleByteCharactersWhole) {

@@ -74,6 +74,11 @@ QXString HighLevelQuery::MakeQuery(std::span<const std::string_view> words,
 }
 
 bool HighLevelQuery::Initialize(QueryWords words) {
+    // An empty text would leave a query as it was.
+    const BooleanOperators operators = main;
+    main = QXBooleanQuery(operators);
+    optional = QXBooleanQuery(operators);
+
     for (auto* list : {&words.optional, &words.required, &words.excluded})
         std::erase(*list, "");
     const QXString anyOptional = MakeQuery(words.optional, main.GetOrOperator());
@@ -87,8 +92,10 @@ bool HighLevelQuery::Initialize(QueryWords words) {
     // Excluded words alone match nothing, but they must make sense all the same.
     if (wanted.empty())
         main.Initialize(anyExcluded);
+    main = QXBooleanQuery(operators);
     main.Initialize(wanted);
-    optional.Initialize(allRequired.empty() ? std::string_view() : anyOptional);
+    if (!allRequired.empty())
+        optional.Initialize(anyOptional);
     return !words.empty();
 }
 

@@ -6,6 +6,8 @@
 namespace vandrel {
 
 bool QXBooleanQuery::Initialize(std::string_view text) {
+    if (text.empty())
+        return false;
     tree = std::make_unique<QXQueryTree>();
     terms = {};
 

@@ -13,8 +13,9 @@ class QXBooleanQuery : public BooleanOperators, public QXStruct {
 public:
     explicit QXBooleanQuery(const BooleanOperators& operators = {}) : BooleanOperators(operators) {}
 
-    /// Parses `text` in place of any earlier one; false when it is empty. Raises what QXParser
-    /// does, and QXAccessorInvalidQuery when an operand is missing; the query then matches nothing.
+    /// Parses `text` in place of any earlier one; false, and the earlier one kept, when it is
+    /// empty. Raises what QXParser does, and QXAccessorInvalidQuery when an operand is missing; the
+    /// query then matches nothing.
     bool Initialize(std::string_view text);
 
     /// False when there is nothing to search for, or `progress` asked to stop.

@@ -20,6 +20,12 @@ public:
     explicit QXBooleanQueryTermNode(std::string_view term) : term(term), query(term) {}
 
     std::string_view GetTerm() const { return term; }
+    std::uint32_t GetTermLength() const { return term.size(); }
+    /// Replaces the word, which is weighed again by the next SetUpQuery().
+    void SetTerm(std::string_view text) {
+        term = text;
+        query.SetTextQuery(text);
+    }
 
     /// Weighs the word's terms; false when `progress` asked to stop.
     bool SetUpQuery(const RankedAccessor& accessor, RankedProgressData& progress);

@@ -2,6 +2,7 @@
 
 #include "platform/os/Script.h"
 #include "toolkit/core/QXException.h"
+#include "toolkit/query/boolean/TSimpleStack.h"
 
 #include <algorithm>
 
@@ -12,52 +13,8 @@ namespace {
 /// A longer run of characters goes on as the next word.
 constexpr std::size_t MaxTermLength = 50;
 
-/// From LeftFence on, these are in the order in which they bind, the loosest first.
-enum class EntryType : std::uint8_t {
-    Term,
-    RightFence,
-    LeftFence,
-    SideBySide, ///< The "or" that is understood between two operands.
-    Or,
-    Not,
-    And,
-};
-
-struct TStackEntry {
-    EntryType type;
-    std::string_view text = {};
-
-    bool IsOperator() const { return type > EntryType::LeftFence; }
-};
-
+using EntryType = TStackEntry::Type;
 using Entries = QXVector<TStackEntry>;
-
-/// Holds at most 99 entries that were written in the query, which bounds the depth of the tree.
-class TSimpleStack {
-public:
-    bool IsEmpty() const { return entries.empty(); }
-    bool IsFull() const { return written == 99; }
-    const TStackEntry& ExamineTop() const { return entries.back(); }
-
-    void Push(TStackEntry entry) {
-        const bool isWritten = entry.type != EntryType::SideBySide;
-        QXRequire(!isWritten || !IsFull(), "attempt to push a new item into full stack",
-                  QXAssertionFailure);
-        entries.push_back(entry);
-        written += isWritten;
-    }
-
-    TStackEntry Pop() {
-        const TStackEntry top = entries.back();
-        entries.pop_back();
-        written -= top.type != EntryType::SideBySide;
-        return top;
-    }
-
-private:
-    Entries entries;
-    std::uint32_t written = 0;
-};
 
 EntryType TypeOfOperator(QueryChar c, const BooleanOperators& operators) {
     if (c == operators.GetOrOperator())
@@ -125,9 +82,14 @@ Entries JoinNeighbours(const Entries& entries) {
 TSimpleStack ToPostfix(const Entries& entries) {
     TSimpleStack output;
     TSimpleStack waiting;
+    waiting.Push(TStackEntry::Bottom());
+    // Moves the operators that bind at least as tightly; the bottom stops them.
     const auto moveOperators = [&](EntryType loosest) {
-        while (!waiting.IsEmpty() && waiting.ExamineTop().type >= loosest)
-            output.Push(waiting.Pop());
+        while (waiting.ExamineTop()->Binding() >= TStackEntry{loosest}.Binding()) {
+            QXRequire(waiting.ExamineTop()->type != EntryType::LeftFence,
+                      "Error unballanced parentheses", QXAccessorInvalidQuery);
+            output.Push(*waiting.Pop());
+        }
     };
 
     for (const TStackEntry& entry : entries) {
@@ -135,7 +97,7 @@ TSimpleStack ToPostfix(const Entries& entries) {
             output.Push(entry);
         } else if (entry.type == EntryType::RightFence) {
             moveOperators(EntryType::SideBySide);
-            QXRequire(!waiting.IsEmpty(), "Error unballanced parentheses", QXAccessorInvalidQuery);
+            QXRequire(waiting.Count() > 1, "Error unballanced parentheses", QXAccessorInvalidQuery);
             waiting.Pop();
         } else {
             // Written operators group to the left, operands side by side to the right.
@@ -144,22 +106,21 @@ TSimpleStack ToPostfix(const Entries& entries) {
             waiting.Push(entry);
         }
     }
-    moveOperators(EntryType::SideBySide);
-    QXRequire(waiting.IsEmpty(), "Error unballanced parentheses", QXAccessorInvalidQuery);
+    moveOperators(EntryType::End);
     return output;
 }
 
 std::unique_ptr<QXQueryTree> CreateTreeInternal(TSimpleStack& postfix,
                                                 QXBooleanQueryTermNodeList& terms) {
-    if (postfix.IsEmpty())
+    const std::optional<TStackEntry> entry = postfix.Pop();
+    if (!entry)
         return std::make_unique<QXQueryTree>();
-    const TStackEntry entry = postfix.Pop();
-    if (entry.type == EntryType::Term)
-        return std::make_unique<QXQueryTree>(entry.text, terms);
+    if (entry->type == EntryType::Term)
+        return std::make_unique<QXQueryTree>(entry->text, terms);
 
-    const QXOperator op = entry.type == EntryType::And   ? QXOperator::And
-                          : entry.type == EntryType::Not ? QXOperator::Not
-                                                         : QXOperator::Or;
+    const QXOperator op = entry->type == EntryType::And   ? QXOperator::And
+                          : entry->type == EntryType::Not ? QXOperator::Not
+                                                          : QXOperator::Or;
     auto right = CreateTreeInternal(postfix, terms);
     auto left = CreateTreeInternal(postfix, terms);
     return std::make_unique<QXQueryTree>(op, std::move(left), std::move(right));

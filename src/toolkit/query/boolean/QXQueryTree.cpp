@@ -6,8 +6,29 @@
 
 namespace vandrel {
 
+void QXQueryTree::SetOperator(QXOperator newOperator) {
+    if (newOperator >= QXOperator::And && newOperator <= QXOperator::Term)
+        op = newOperator;
+}
+
+void QXQueryTree::SetTerm(std::string_view text, QXBooleanQueryTermNodeList& terms) {
+    Initialize();
+    node = &terms.AddNode(text);
+    op = QXOperator::Term;
+}
+
+void QXQueryTree::DestroyTree() {
+    right.reset();
+    left.reset();
+    Initialize();
+}
+
+bool QXQueryTree::IsComplete() const {
+    return HasTerm() ? node != nullptr : HasChild() && left && right;
+}
+
 void QXQueryTree::Validate() const {
-    QXRequire(HasTerm() || HasChild(), "invalid query", QXAccessorInvalidQuery);
+    QXRequire(IsComplete(), "invalid query", QXAccessorInvalidQuery);
     if (HasChild()) {
         left->Validate();
         right->Validate();
@@ -21,6 +42,8 @@ DocID QXQueryTree::GetMin() {
 }
 
 DocID QXQueryTree::ComputeMin() {
+    if (!IsComplete())
+        return NoMoreDocs;
     switch (op) {
     case QXOperator::Term:
         return node->NextDocID();
@@ -38,14 +61,13 @@ DocID QXQueryTree::ComputeMin() {
 
 void QXQueryTree::ResetMins() {
     min = 0;
-    if (HasChild()) {
-        left->ResetMins();
-        right->ResetMins();
-    }
+    for (QXQueryTree* child : {left.get(), right.get()})
+        if (child && !HasTerm())
+            child->ResetMins();
 }
 
 bool QXQueryTree::Evaluate(DocID docID, QueryMatch& match) {
-    if (docID < min || min == NoMoreDocs || op == QXOperator::Empty)
+    if (docID < min || min == NoMoreDocs || !IsComplete())
         return false;
 
     if (HasTerm()) {

@@ -42,10 +42,11 @@ std::unique_ptr<VectorAccessor> MakeAccessor(VectorIndex& index, const TermIndex
 
 } // namespace
 
-void QXDocumentAbstractor::Summarize(const RankedProgressRequest& request, std::uint32_t /*count*/,
+void QXDocumentAbstractor::Summarize(const RankedProgressRequest& given, std::uint32_t /*count*/,
                                      const TermIndex* statistics) {
     if (!parser)
         return;
+    const RankedProgressRequest request = OrDefaultProgFun(given);
 
     const auto memory = storage && !storage->IsOpen() ? nullptr : QXMakeMemStorage();
     QXStorage& scratch = memory ? *memory : *storage;

@@ -4,6 +4,17 @@
 
 namespace vandrel {
 
+bool DefaultProgFun(const RankedProgress& /*progress*/) {
+    return false;
+}
+
+RankedProgressRequest OrDefaultProgFun(const RankedProgressRequest& request) {
+    constexpr std::uint32_t kDefaultFrequency = 10000;
+    if (request.progressFn)
+        return request;
+    return {DefaultProgFun, kDefaultFrequency};
+}
+
 QXExtentParser::QXExtentParser(std::span<char> text, bool removeReturns)
     : returnsRemoved(removeReturns) {
     SetBuffer(text);
@@ -21,8 +32,9 @@ std::unique_ptr<QXExtentDoc> QXExtentParser::GetNextExtent(const RankedProgressR
     cancelled = false;
     if (done)
         return nullptr;
-    NextExtent next = GettingNextExtent(request);
-    cancelled = ReportProgress(request);
+    const RankedProgressRequest progress = OrDefaultProgFun(request);
+    NextExtent next = GettingNextExtent(progress);
+    cancelled = ReportProgress(progress);
     done = next.finished;
     return std::move(next.extent);
 }

@@ -8,6 +8,12 @@
 
 namespace vandrel {
 
+/// The callback of an extent parser or an abstractor that is given none. It never asks to stop.
+bool DefaultProgFun(const RankedProgress& progress);
+
+/// `request`, or DefaultProgFun at most every 10000 units of clock() when it names no callback.
+RankedProgressRequest OrDefaultProgFun(const RankedProgressRequest& request);
+
 /// Cuts a text into extents: passages that are numbered from 1 in the order of the text, and
 /// grouped by paragraph from 0. Positions are offsets into the buffer.
 ///

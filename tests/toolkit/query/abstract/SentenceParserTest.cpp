@@ -89,6 +89,35 @@ TEST(SentenceParser, ReportsEachExtentAndStartsOverWithANewBuffer) {
     EXPECT_EQ(Cut(parser), "abc.|defgh");
 }
 
+TEST(SentenceParser, AsksTheDefaultCallbackWhenGivenNone) {
+    // Sees what a parser hands on to its own part of the work.
+    class Watching final : public QXExtentParser {
+    public:
+        explicit Watching(std::span<char> text) : QXExtentParser(text, true) {}
+        RankedProgressRequest seen;
+
+    private:
+        NextExtent GettingNextExtent(const RankedProgressRequest& request) override {
+            seen = request;
+            return {};
+        }
+    };
+
+    std::string text = "abc";
+    Watching parser(text);
+    EXPECT_EQ(parser.GetNextExtent(), nullptr);
+    ASSERT_TRUE(parser.seen.progressFn);
+    EXPECT_FALSE(parser.seen.progressFn(RankedProgress()));
+    EXPECT_EQ(parser.seen.frequency, 10000U);
+    EXPECT_FALSE(DefaultProgFun(RankedProgress()));
+
+    int asked = 0;
+    parser.SetBuffer(text);
+    parser.GetNextExtent({[&](const RankedProgress&) { return ++asked > 1; }, 7});
+    EXPECT_EQ(parser.seen.frequency, 7U);
+    EXPECT_EQ(asked, 1);
+}
+
 TEST(SentenceParser, LosesNothingOfAnyText) {
     constexpr std::string_view alphabet = "...  \n\t\"!-aA\xA5";
     std::mt19937 random(1);

@@ -141,18 +141,22 @@ std::unique_ptr<TermInfo> TermIndex::GetTermInfo(const QXTerm& term) {
     return FindTermInfo(term);
 }
 
-std::unique_ptr<QXTerm> TermIndex::GetIDTerm(TermID termID) const {
+std::unique_ptr<QXTerm> TermIndex::FindIDTerm(TermID termID) const {
     RequireOpen();
     const auto record = iDTermMap->GetLike(IDTerm(termID));
-    QXRequire(record, "invalid termID", InvalidTermID);
-    return record->TakeTerm();
+    return record ? record->TakeTerm() : nullptr;
+}
+
+std::unique_ptr<QXTerm> TermIndex::GetIDTerm(TermID termID) const {
+    auto term = FindIDTerm(termID);
+    QXRequire(term, "invalid termID", InvalidTermID);
+    return term;
 }
 
 std::unique_ptr<QXTerm> TermIndex::GetStoredIDTerm(TermID termID) const {
-    RequireOpen();
-    const auto record = iDTermMap->GetLike(IDTerm(termID));
-    QXRequire(record, "term id not mapped", IndexInvalid);
-    return record->TakeTerm();
+    auto term = FindIDTerm(termID);
+    QXRequire(term, "term id not mapped", IndexInvalid);
+    return term;
 }
 
 TermID TermIndex::GetMaxTermID() const {

@@ -45,6 +45,8 @@ public:
     std::unique_ptr<TermInfo> FindTermInfo(const QXTerm& term) const;
     /// The same, but a derived index may first bring the record up to date, which writes.
     virtual std::unique_ptr<TermInfo> GetTermInfo(const QXTerm& term);
+    /// The term of `termID`, or null when no term has that id.
+    std::unique_ptr<QXTerm> FindIDTerm(TermID termID) const;
     /// Raises InvalidTermID when no term has that id.
     std::unique_ptr<QXTerm> GetIDTerm(TermID termID) const;
     /// The same for an id read from the storage: one without a term raises IndexInvalid.

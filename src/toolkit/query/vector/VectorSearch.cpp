@@ -84,8 +84,11 @@ QXTerms VectorAccessor::GetTermsRelated(std::string_view text, std::uint32_t max
     for (const auto& hit : RankedSearch(text, {}, FeedbackDocCount, 1, request)) {
         TermIndex* index = TermIndex::QXNarrow(*hit->GetIndex());
         const TWVector topic = GetDocTopicInternal({&hit->GetDocument(), index}, request);
-        for (const auto& [termID, weight] : topic.GetComponents())
-            sums.Add(*index->GetStoredIDTerm(termID), weight);
+        for (const auto& [termID, weight] : topic.GetComponents()) {
+            // A term of the document that its index has lost adds nothing.
+            if (const auto term = index->FindIDTerm(termID))
+                sums.Add(*term, weight);
+        }
         sums.Normalize();
     }
     return sums.Heaviest(maxTerms, QXTerm(text));

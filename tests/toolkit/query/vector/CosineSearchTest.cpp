@@ -1,3 +1,4 @@
+#include "toolkit/index/term/IDRecords.h"
 #include "toolkit/query/QXRankedQuery.h"
 #include "toolkit/query/vector/VectorFixture.h"
 #include "toolkit/query/vector/VectorScorer.h"
@@ -180,6 +181,29 @@ TEST_F(CosineSearch, RelatedTermsAreSummedByTermAcrossIndexes) {
     for (std::size_t i = 1; i < related.size(); ++i)
         EXPECT_GE(sums.at(related[i - 1]) + 1e-6, sums.at(related[i])) << related[i];
     EXPECT_TRUE(accessor->GetTermsRelated("xyzzy", 5).empty());
+}
+
+TEST_F(CosineSearch, RelatedTermsPassOverAnIdThatNamesNoTerm) {
+    Create(VectorIndexType);
+    Add("first", "alpha beta gamma");
+    Add("second", "alpha delta");
+    Commit();
+    const TermID gamma = index->FindTermInfo(QXTerm("gamma"))->GetTermID();
+    {
+        // The set of term ids, whose header block the root gives at offset 40.
+        const auto ids =
+            QXMakeOrderedStorableSet(std::make_unique<IDTerm>(0, std::make_unique<QXTerm>()));
+        ids->Open(*storage, RootWord(40), /*writable=*/true, /*cloneStream=*/false);
+        ASSERT_TRUE(ids->Remove(IDTerm(gamma)));
+        ids->Flush();
+        storage->Commit();
+    }
+    ReopenIndex(/*writable=*/false);
+
+    VectorAccessor damaged(std::array{&Vector()});
+    damaged.Initialize();
+    EXPECT_THAT(TextsOf(damaged.GetTermsRelated("alpha", 10)),
+                testing::UnorderedElementsAre("beta", "delta"));
 }
 
 TEST_F(CosineSearch, NeedsAnInitializedAccessor) {

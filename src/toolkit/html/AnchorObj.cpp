@@ -27,18 +27,20 @@ QXString ReadTerminated(QXInputBlock& in) {
 
 } // namespace
 
-AnchorObj::AnchorObj(std::string_view key, std::string_view url)
-    : key(UpToZeroByte(key)), url(UpToZeroByte(url)) {
+AnchorObj::AnchorObj(std::string_view key, std::optional<std::string_view> url)
+    : key(UpToZeroByte(key)) {
     QXRequire(key.data(), "null input", kNullInputError);
+    if (url)
+        this->url = UpToZeroByte(*url);
 }
 
 std::uint32_t AnchorObj::GetURLLen() const {
-    return url.empty() ? 0 : TerminatedLength(url);
+    return url ? TerminatedLength(*url) : 0;
 }
 
 void AnchorObj::CopyURL(std::span<char> buffer) const {
     if (!buffer.empty())
-        buffer[url.copy(buffer.data(), buffer.size() - 1)] = '\0';
+        buffer[GetURL().copy(buffer.data(), buffer.size() - 1)] = '\0';
 }
 
 std::unique_ptr<QXStorable> AnchorObj::DeepCopy() const {
@@ -46,12 +48,12 @@ std::unique_ptr<QXStorable> AnchorObj::DeepCopy() const {
 }
 
 std::uint32_t AnchorObj::StoreSize() const {
-    return 2 * sizeof(std::uint32_t) + TerminatedLength(key) + TerminatedLength(url);
+    return 2 * sizeof(std::uint32_t) + TerminatedLength(key) + TerminatedLength(GetURL());
 }
 
 void AnchorObj::Store(QXOutputBlock& out) const {
     WriteTerminated(key, out);
-    WriteTerminated(url, out);
+    WriteTerminated(GetURL(), out);
 }
 
 std::unique_ptr<QXStorable> AnchorObj::Restore(QXInputBlock& in) const {

@@ -2,6 +2,7 @@
 
 #include "toolkit/storage/QXStorable.h"
 
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -19,13 +20,15 @@ public:
     AnchorObj() = default;
     /// `url` is the page's percent-escaped path from the folder of the index file; a key to look up
     /// needs none. Each string ends at its first zero byte.
-    explicit AnchorObj(std::string_view key, std::string_view url = {});
+    explicit AnchorObj(std::string_view key, std::optional<std::string_view> url = std::nullopt);
 
     std::string_view GetKey() const { return key; }
-    std::string_view GetURL() const { return url; }
-    void ClearURL() { url.clear(); }
+    /// Empty when there is no URL.
+    std::string_view GetURL() const { return url ? std::string_view(*url) : std::string_view(); }
+    void ClearURL() { url.reset(); }
 
-    /// The room that CopyURL() needs: the URL's length and 1, or 0 when there is no URL.
+    /// The room that CopyURL() needs: the URL's length and 1, even for an empty URL, or 0 when
+    /// there is no URL.
     std::uint32_t GetURLLen() const;
     /// Copies as much of the URL as fits, and a terminator.
     void CopyURL(std::span<char> buffer) const;
@@ -42,7 +45,7 @@ protected:
 
 private:
     QXString key;
-    QXString url;
+    std::optional<QXString> url;
 };
 
 } // namespace vandrel

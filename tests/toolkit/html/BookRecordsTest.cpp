@@ -66,6 +66,20 @@ TEST_F(BookRecordsTest, AnchorsAreStoredWithTheirTerminators) {
     const auto odd = Restored(AnchorObj(), "\0\0\0\0\0\0\0\2no"s);
     EXPECT_EQ(odd->GetKey(), "");
     EXPECT_EQ(odd->GetURL(), "no");
+
+    // An empty URL is one, and takes a byte to copy; only a missing one takes none.
+    const std::string emptyURL = "\0\0\0\2a\0\0\0\0\1\0"s;
+    EXPECT_EQ(Restored(AnchorObj(), emptyURL)->GetURLLen(), 1U);
+    EXPECT_EQ(Restored(AnchorObj(), "\0\0\0\2a\0\0\0\0\0"s)->GetURLLen(), 1U);
+    EXPECT_EQ(StoredBytes(AnchorObj("a", "")), emptyURL);
+    EXPECT_EQ(AnchorObj("a", "").GetURLLen(), 1U);
+    EXPECT_EQ(AnchorObj("a").GetURLLen(), 0U);
+    auto cleared = AnchorObj("a", "x.html");
+    cleared.ClearURL();
+    EXPECT_EQ(cleared.GetURLLen(), 0U);
+    std::array<char, 2> copied{'?', '?'};
+    cleared.CopyURL(copied);
+    EXPECT_EQ(copied[0], '\0');
     ExpectAscending<AnchorObj>({AnchorObj("Anchor"), AnchorObj("anchor"), AnchorObj("é")});
     EXPECT_THAT(Raised([] { AnchorObj(std::string_view(), "url"); }),
                 testing::EndsWith("null input"));

@@ -66,6 +66,10 @@ TEST_F(PlugIn, IsLookedForUntilItLoadsAndThenMakesTheTokens) {
     EXPECT_EQ(analysis.IdentifyTokenizer(), (TokenizerIdentity{"Sample vendor", "sample", 105}));
     EXPECT_EQ(Tokens(analysis, "Walking went fast"), "walk|ing@0-7 un+go|went!@7-12 fast@12-16");
     EXPECT_EQ(Tokens(analysis, ""), "");
+    // Words that the library drops give the plug-in nothing to hand on.
+    EXPECT_EQ(Terms(analysis, "of x1y fast"), "fast");
+    EXPECT_EQ(Terms(analysis, "fast of"), "fast");
+    EXPECT_EQ(Terms(KQDPKAnalysis(), "x1y \xB0\xA1\xB0\xA2 of"), "\xB0\xA1\xB0\xA2");
     EXPECT_EQ(Terms(KQDPKAnalysis(), "chairs\xB0\xA1\xB0\xA2 fast"),
               "chair|s fast \xB0\xA1\xB0\xA2");
     EXPECT_EQ(Raised([&] { Terms(analysis, "fail"); }), failed);
@@ -100,6 +104,22 @@ TEST_F(PlugIn, IsGivenOneRomanWordAtATime) {
     position = 7;
     EXPECT_EQ(next(), "none");
     EXPECT_EQ(position, 7u);
+}
+
+TEST_F(PlugIn, HearsOfADroppedWordByItsResultAndEmptyLengths) {
+    for (const std::string_view word : {"of", "x1y", "x1y fast", ",", "a\abc"}) {
+        SCOPED_TRACE(word);
+        std::uint8_t term[kPlugInWordSize], prefix[kPlugInWordSize], ending[kPlugInWordSize];
+        std::uint8_t replace = 0;
+        std::uint32_t position = 0;
+        std::uint32_t termLength = kPlugInWordSize;
+        std::uint32_t prefixLength = kPlugInWordSize;
+        std::uint32_t endingLength = kPlugInWordSize;
+        EXPECT_FALSE(BuildNextEuroTokenForPlugIn(reinterpret_cast<const std::uint8_t*>(word.data()),
+                                                 word.size(), &position, term, &termLength, prefix,
+                                                 &prefixLength, ending, &endingLength, &replace));
+        EXPECT_EQ(termLength + prefixLength + endingLength, 0u);
+    }
 }
 
 } // namespace

@@ -36,26 +36,32 @@ std::uint8_t _GetNextStem(vandrel::GetCharProc* getChar, void* stream,
                           std::uint32_t* prefixLength, std::uint8_t* ending,
                           std::uint32_t* endingLength, std::uint8_t* replace,
                           std::uint32_t /*selector*/) {
-    std::string word;
-    std::uint8_t atEnd = 0;
-    for (std::uint8_t byte; (byte = getChar(stream, &atEnd)) != ' ' && !atEnd;)
-        word += static_cast<char>(byte);
+    for (std::uint8_t atEnd = 0; !atEnd;) {
+        std::string word;
+        for (std::uint8_t byte; (byte = getChar(stream, &atEnd)) != ' ' && !atEnd;)
+            word += static_cast<char>(byte);
 
-    if (word == "fail")
-        return 0;
-    if (word == "overflow") {
-        ++*endingLength;
-    } else if (word == "went") {
-        Put("go", term, termLength);
-        Put("un", prefix, prefixLength);
-        Put(word, ending, endingLength);
-        *replace = 1;
-    } else {
+        if (word == "fail")
+            return 0;
+        if (word == "overflow") {
+            ++*endingLength;
+            return 1;
+        }
+        if (word == "went") {
+            Put("go", term, termLength);
+            Put("un", prefix, prefixLength);
+            Put(word, ending, endingLength);
+            *replace = 1;
+            return 1;
+        }
+        // The library drops some words, such as those that are too short; then on to the next.
         std::uint32_t position = 0;
-        buildRomanWord(reinterpret_cast<const std::uint8_t*>(word.data()),
-                       static_cast<std::uint32_t>(word.size()), &position, term, termLength, prefix,
-                       prefixLength, ending, endingLength, replace);
+        if (buildRomanWord(reinterpret_cast<const std::uint8_t*>(word.data()),
+                           static_cast<std::uint32_t>(word.size()), &position, term, termLength,
+                           prefix, prefixLength, ending, endingLength, replace))
+            return 1;
     }
+    *termLength = 0; // The end of the text.
     return 1;
 }
 

@@ -19,7 +19,8 @@ extern "C" {
 /// The next byte of `stream`. At the end of the text it is 0, and `*atEnd` becomes 1.
 using GetCharProc = std::uint8_t(void* stream, std::uint8_t* atEnd);
 
-/// Makes the Western word that begins at `text[*position]` and moves the position past it.
+/// Makes the Western word that begins at `text[*position]` and moves the position past it. False,
+/// with the three lengths at 0, when no word is accepted there.
 using BuildRomanWordProc = bool(const std::uint8_t* text, std::uint32_t length,
                                 std::uint32_t* position, std::uint8_t* term,
                                 std::uint32_t* termLength, std::uint8_t* prefix,

@@ -82,10 +82,10 @@ bool BuildNextEuroTokenForPlugIn(const std::uint8_t* text, std::uint32_t length,
                                  std::uint32_t* termLength, std::uint8_t* prefix,
                                  std::uint32_t* prefixLength, std::uint8_t* ending,
                                  std::uint32_t* endingLength, std::uint8_t* replace) {
-    if (!text || *position >= length) {
-        *termLength = *prefixLength = *endingLength = 0;
+    // Whatever the plug-in left in them, a word that is not built has no part.
+    *termLength = *prefixLength = *endingLength = 0;
+    if (!text || *position >= length)
         return false;
-    }
 
     BorrowedCharStream stream(
         {reinterpret_cast<const char*>(text) + *position, length - *position});

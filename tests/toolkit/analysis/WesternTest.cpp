@@ -7,7 +7,9 @@
 #include "toolkit/analysis/tokenizers/WhiteSpaceTokenizer.h"
 
 #include <algorithm>
+#include <array>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace vandrel::test {
 
@@ -28,6 +30,71 @@ TEST_F(Western, ShortMapHasTheSeparatorsThatIndexesWereBuiltWith) {
         EXPECT_EQ(shortMap[byte] == kPlainSeparator, isPlain) << byte;
         EXPECT_EQ(shortMap[byte] == kRejectingByte, !isPlain && (byte < 0x20 || byte == 0x7F))
             << byte;
+    }
+}
+
+TEST_F(Western, ShortMapIsTheWholeFoldingTableThatIndexesWereBuiltWith) {
+    // Each row: the entry and the bytes that have it, as ranges of byte values.
+    struct Row {
+        std::uint16_t entry;
+        std::vector<std::pair<int, int>> bytes;
+    };
+    const Row table[] = {
+        {0x0301, {{0x00, 0x08}, {0x0E, 0x1F}, {0x7F, 0x7F}}},
+        {0x0320,
+         {{0x09, 0x0D},
+          {0x20, 0x2B},
+          {0x2D, 0x2D},
+          {0x2F, 0x2F},
+          {0x3A, 0x40},
+          {0x5B, 0x60},
+          {0x7B, 0x7E},
+          {0xA0, 0xA6},
+          {0xA8, 0xAD},
+          {0xB0, 0xBD},
+          {0xC0, 0xCA},
+          {0xD0, 0xD7},
+          {0xDA, 0xDD},
+          {0xE0, 0xE4},
+          {0xF0, 0xF0},
+          {0xF6, 0xFF}}},
+        {0x032C, {{0x2C, 0x2C}}},
+        {0x032E, {{0x2E, 0x2E}}},
+        {0x0061, {{0x87, 0x89}, {0x8B, 0x8B}, {0xCB, 0xCC}, {0xE5, 0xE5}, {0xE7, 0xE7}}},
+        {0x0063, {{0x82, 0x82}, {0x8D, 0x8D}}},
+        {0x0065, {{0x83, 0x83}, {0x8E, 0x91}, {0xE6, 0xE6}, {0xE8, 0xE9}}},
+        {0x0069, {{0x92, 0x95}, {0xEA, 0xED}, {0xF5, 0xF5}}},
+        {0x006F, {{0x97, 0x99}, {0x9B, 0x9B}, {0xCD, 0xCD}, {0xEE, 0xEF}, {0xF1, 0xF1}}},
+        {0x0075, {{0x9C, 0x9E}, {0xF2, 0xF4}}},
+        {0x0079, {{0xD8, 0xD9}}},
+        {0x008C, {{0x81, 0x81}, {0x8C, 0x8C}}},
+        {0x0096, {{0x84, 0x84}, {0x96, 0x96}}},
+        {0x6561, {{0x80, 0x80}, {0x8A, 0x8A}, {0xAE, 0xAE}, {0xBE, 0xBE}}},
+        {0x656F, {{0x85, 0x85}, {0x9A, 0x9A}, {0xAF, 0xAF}, {0xBF, 0xBF}, {0xCE, 0xCF}}},
+        {0x6575, {{0x86, 0x86}, {0x9F, 0x9F}}},
+        {0x7373, {{0xA7, 0xA7}}},
+        {0x6966, {{0xDE, 0xDE}}},
+        {0x6C66, {{0xDF, 0xDF}}},
+    };
+    std::array<int, 256> expected;
+    expected.fill(-1);
+    for (int byte = '0'; byte <= '9'; ++byte)
+        expected[byte] = byte;
+    for (int byte = 'a'; byte <= 'z'; ++byte)
+        expected[byte] = byte;
+    for (int byte = 'A'; byte <= 'Z'; ++byte)
+        expected[byte] = byte + 0x20;
+    for (const Row& row : table) {
+        for (const auto& [first, last] : row.bytes) {
+            for (int byte = first; byte <= last; ++byte) {
+                EXPECT_EQ(expected[byte], -1) << "twice in the table: " << byte;
+                expected[byte] = row.entry;
+            }
+        }
+    }
+    for (int byte = 0; byte < 256; ++byte) {
+        EXPECT_NE(expected[byte], -1) << "not in the table: " << byte;
+        EXPECT_EQ(shortMap[byte], expected[byte]) << "byte " << byte;
     }
 }
 

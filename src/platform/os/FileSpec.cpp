@@ -18,13 +18,17 @@ public:
         return table;
     }
 
-    /// Of two paths with one hash, the one met later gets the next free id.
-    FolderID Enter(const std::string& path) {
+    /// The path's id, and whether the path is new here. Of two paths with one hash, the one met
+    /// later gets the next free id.
+    std::pair<FolderID, bool> Enter(const std::string& path) {
         const std::lock_guard lock(mutex);
         for (std::uint32_t hash = Hash(path);; ++hash) {
             const auto id = static_cast<FolderID>(hash & 0x7FFFFFFF);
-            if (id > kRootFolderID && paths.try_emplace(id, path).first->second == path)
-                return id;
+            if (id <= kRootFolderID)
+                continue;
+            const auto [entry, isNew] = paths.try_emplace(id, path);
+            if (entry->second == path)
+                return {id, isNew};
         }
     }
 
@@ -63,10 +67,18 @@ std::optional<Volume> VolumeHolding(const fs::path& canonicalPath) {
     return best;
 }
 
+/// Enters the folder, and the folders on the way down to it from the volume's root, which a path
+/// meets as well. Above a folder that was there already, all of them are.
 FolderRef EnterFolder(const Volume& volume, const fs::path& canonicalPath) {
     if (canonicalPath == volume.root)
         return {volume.ref, kRootFolderID};
-    return {volume.ref, FolderTable::Shared().Enter(canonicalPath.native())};
+    const auto [id, isNew] = FolderTable::Shared().Enter(canonicalPath.native());
+    for (fs::path above = canonicalPath.parent_path(); isNew && above != volume.root;
+         above = above.parent_path()) {
+        if (!FolderTable::Shared().Enter(above.native()).second)
+            break;
+    }
+    return {volume.ref, id};
 }
 
 Result<FileSpec> SpecOfCanonicalPath(const fs::path& path) {

@@ -14,7 +14,8 @@
 namespace vandrel::os {
 
 /// A hash of a folder's canonical path, and so the same in every process. A process can follow an
-/// id only after it has met the folder, by its path or in a listing of its parent.
+/// id only after it has met the folder: by its path, by the path of something below it, or in a
+/// listing of its parent.
 using FolderID = std::int32_t;
 
 /// The id of every volume's root folder, and the id that stands for that folder's parent.

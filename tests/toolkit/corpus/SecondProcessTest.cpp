@@ -66,13 +66,13 @@ TYPED_TEST_SUITE(SecondProcessTest, Corpora, );
 
 TYPED_TEST(SecondProcessTest, FindsTheFilesThatAnotherProcessStored) {
     if (const std::optional<std::string> folder = SecondProcessArgument()) {
-        // As a reader should, this process locates the root, and nothing else, before it opens.
+        // Before it opens the corpus, this process locates one file below the root, and nothing
+        // else.
         const os::ScopedVolumes volumes({{-2, "Disk", 0x01020304, false, *folder}});
-        ASSERT_TRUE(os::LocateFolder(std::filesystem::path(*folder) / "root"));
+        ASSERT_TRUE(os::LocateItem(std::filesystem::path(*folder) / "root/sub/été.txt"));
         std::vector<std::string> contents;
-        std::cout << Raised([&] {
-            contents = this->Read(std::filesystem::path(*folder) / "store");
-        }) << "\n";
+        EXPECT_EQ(Raised([&] { contents = this->Read(std::filesystem::path(*folder) / "store"); }),
+                  "nothing");
         for (const std::string& content : contents)
             std::cout << '[' << content << "]\n";
         return;

@@ -26,7 +26,7 @@ std::int64_t searchMemoryFor(qsizetype indexSize) {
     return (std::int64_t{64} << 20) + 4 * indexSize;
 }
 
-/// Returns the database once it is known to have our tables, and readies it for searching.
+/// Returns the database once it is known to have our tables.
 Database& checked(Database& database) {
     database.setDeadline(QDeadlineTimer(kLookupTimeLimit));
     Statement select = database.prepare("SELECT 1 FROM sqlite_schema WHERE sql = ?");
@@ -34,7 +34,11 @@ Database& checked(Database& database) {
         if (!select.with(table).step())
             throw DatabaseError("not a full-text index");
     }
-    addRelevanceFunction(database);
+    return database;
+}
+
+Database& ranking(Database& database, const PageLengths& lengths) {
+    addRelevanceFunction(database, lengths);
     return database;
 }
 
@@ -50,8 +54,10 @@ bool isBetter(const FullTextMatch& a, const FullTextMatch& b) {
 
 FullTextIndex::FullTextIndex(const QByteArray& data)
     : _database(data),
-      _selectMatches(checked(_database).prepare(
-          "SELECT rowid, relevance(stems, ?1) FROM stems WHERE stems MATCH ?1")),
+      _lengths(checked(_database)),
+      _selectMatches(
+          ranking(_database, _lengths)
+              .prepare("SELECT rowid, relevance(stems, ?1) FROM stems WHERE stems MATCH ?1")),
       _selectStems(_database.prepare("SELECT stem FROM forms WHERE word >= ?1 AND word < ?2"
                                      " AND NOT (stem >= ?1 AND stem < ?2)")),
       _selectByID(_database.prepare("SELECT path, T, D FROM pages WHERE id = ?")),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/desktop/fulltext/Database.h"
+#include "platform/desktop/fulltext/Ranking.h"
 #include "platform/desktop/fulltext/Stemmer.h"
 
 #include <QStringList>
@@ -64,6 +65,7 @@ private:
     std::optional<FullTextDocument> findDocument(fulltext::Statement& select, const Key& key);
 
     fulltext::Database _database;
+    fulltext::PageLengths _lengths;
     fulltext::Statement _selectMatches;
     fulltext::Statement _selectStems;
     fulltext::Statement _selectByID;

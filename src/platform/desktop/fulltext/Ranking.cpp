@@ -6,7 +6,9 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <string_view>
 #include <vector>
 
 namespace vandrel::fulltext {
@@ -19,6 +21,39 @@ constexpr double kSaturation = 1.2;
 constexpr double kLengthInfluence = 0.75;
 constexpr double kPrefixWeight = 0.25;
 constexpr int kAllColumns = -1;
+constexpr int kColumnCount = 2;
+/// Ids are given in turn from 1, so a sound index has no gaps.
+constexpr std::size_t kMostIDsPerRow = 2;
+
+/// One of SQLite's variable-length integers, as FTS5 stores the sizes of a page's columns; null
+/// when the bytes end first or it is too large for a size.
+std::optional<std::int32_t> takeVarint(std::string_view& bytes) {
+    std::uint64_t value = 0;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const auto byte = static_cast<std::uint8_t>(bytes[i]);
+        const bool isLast = i == 8 || (byte & 0x80) == 0;
+        value = i == 8 ? (value << 8) | byte : (value << 7) | (byte & 0x7F);
+        if (isLast) {
+            bytes.remove_prefix(i + 1);
+            if (value > std::uint64_t{INT32_MAX})
+                return std::nullopt;
+            return static_cast<std::int32_t>(value);
+        }
+    }
+    return std::nullopt;
+}
+
+/// The sum of the sizes of the columns, as FTS5's xColumnSize() gives it for all of them.
+std::optional<std::int32_t> pageLength(std::string_view sizes) {
+    std::int32_t sum = 0;
+    for (int column = 0; column < kColumnCount; ++column) {
+        const std::optional<std::int32_t> size = takeVarint(sizes);
+        if (!size || *size > INT32_MAX - sum)
+            return std::nullopt;
+        sum += *size;
+    }
+    return sum;
+}
 
 /// What is the same for all the matches of a query.
 struct QueryStatistics {
@@ -47,10 +82,13 @@ public:
     MatchedPage(const Fts5ExtensionApi& api, Fts5Context* context, std::string_view expression)
         : _api(api), _context(context), _expression(expression) {}
 
-    double score() const {
+    double score(const PageLengths& lengths) const {
         const QueryStatistics& query = statistics();
         int length = 0;
-        check(_api.xColumnSize(_context, kAllColumns, &length));
+        if (const std::optional<int> known = lengths.of(_api.xRowid(_context)))
+            length = *known;
+        else
+            check(_api.xColumnSize(_context, kAllColumns, &length));
         const double damping =
             kSaturation *
             (1 - kLengthInfluence + kLengthInfluence * std::max(length, 0) / query.meanLength);
@@ -137,7 +175,8 @@ void relevance(const Fts5ExtensionApi* api, Fts5Context* context, sqlite3_contex
     const unsigned char* text = argumentCount > 0 ? sqlite3_value_text(arguments[0]) : nullptr;
     const char* expression = text ? reinterpret_cast<const char*>(text) : "";
     try {
-        sqlite3_result_double(result, MatchedPage(*api, context, expression).score());
+        const auto& lengths = *static_cast<const PageLengths*>(api->xUserData(context));
+        sqlite3_result_double(result, MatchedPage(*api, context, expression).score(lengths));
     } catch (const std::exception& error) {
         sqlite3_result_error(result, error.what(), -1);
     }
@@ -145,9 +184,38 @@ void relevance(const Fts5ExtensionApi* api, Fts5Context* context, sqlite3_contex
 
 } // namespace
 
-void addRelevanceFunction(Database& database) {
+PageLengths::PageLengths(Database& database) {
+    std::vector<std::pair<std::int64_t, std::int32_t>> rows;
+    try {
+        Statement select = database.prepare("SELECT id, sz FROM stems_docsize");
+        while (select.step()) {
+            if (const std::optional<std::int32_t> length = pageLength(select.bytes(1)))
+                rows.emplace_back(select.integer(0), *length);
+        }
+    } catch (const DatabaseError&) {
+        // What was read is good; FTS5 itself answers for the rest.
+    }
+    const auto mostIDs = static_cast<std::int64_t>(rows.size() * kMostIDsPerRow);
+    for (const auto& [id, length] : rows) {
+        if (id < 1 || id > mostIDs)
+            continue;
+        if (static_cast<std::size_t>(id) >= _byID.size())
+            _byID.resize(static_cast<std::size_t>(id) + 1, -1);
+        _byID[static_cast<std::size_t>(id)] = length;
+    }
+}
+
+std::optional<int> PageLengths::of(std::int64_t id) const {
+    if (id < 0 || static_cast<std::uint64_t>(id) >= _byID.size() ||
+        _byID[static_cast<std::size_t>(id)] < 0)
+        return std::nullopt;
+    return _byID[static_cast<std::size_t>(id)];
+}
+
+void addRelevanceFunction(Database& database, const PageLengths& lengths) {
     fts5_api& api = database.fts5();
-    check(api.xCreateFunction(&api, "relevance", nullptr, relevance, nullptr));
+    check(api.xCreateFunction(&api, "relevance", const_cast<PageLengths*>(&lengths), relevance,
+                              nullptr));
 }
 
 } // namespace vandrel::fulltext

@@ -12,6 +12,7 @@
 #include <vandrel/Preferences.h>
 
 #include <cmath>
+#include <unordered_map>
 
 namespace vandrel {
 
@@ -21,6 +22,8 @@ constexpr QStringView kOperatorCharacters = u"-+*()&|!\"";
 constexpr std::chrono::seconds kBatchTimeLimit{1};
 constexpr qsizetype kMostOpenFiles = 256;
 constexpr qsizetype kMostOpenBytes = qsizetype{256} << 20;
+/// A few searches' worth.
+constexpr std::size_t kMostRecentPages = 2048;
 
 std::vector<FullTextMatch> allMatches(FullTextIndex& index, const QString& query,
                                       std::int32_t batchSize) {
@@ -43,8 +46,28 @@ ResultDictionary describeHit(const FullTextDocument& document, float score,
 } // namespace
 
 struct HelpindexSearchController::IndexFile {
+    /// A page as its hits show it, with no score.
+    struct Described {
+        std::optional<FullTextDocument> document;
+        ResultDictionary hit;
+    };
+
     std::unique_ptr<FullTextIndex> index;
     QVariantMap anchors;
+    /// The pages of recent hits, by id: a search that finds them again reads nothing more.
+    std::unordered_map<std::int64_t, Described> recentPages;
+
+    const Described& page(std::int64_t id, const QString& path) {
+        if (const auto known = recentPages.find(id); known != recentPages.end())
+            return known->second;
+        if (recentPages.size() >= kMostRecentPages)
+            recentPages.clear();
+        Described described{index->document(id), {}};
+        if (described.document)
+            described.hit = describeHit(*described.document, 0, path);
+        described.hit.score.reset();
+        return recentPages.emplace(id, std::move(described)).first->second;
+    }
 
     QStringList pagesCarrying(const QString& anchor) const {
         for (const QString& spelling : {anchor, composed(anchor), decomposed(anchor)}) {
@@ -80,10 +103,12 @@ SearchResults HelpindexSearchController::doSearchForTextInIndicesMaxHitsIgnoring
         for (const FullTextMatch& match : allMatches(*file->index, query, maxHits)) {
             const float score = std::log(match.score);
             bestScore = std::max(bestScore, score);
-            const auto document = file->index->document(match.documentID);
+            const IndexFile::Described& page = file->page(match.documentID, path);
+            const std::optional<FullTextDocument>& document = page.document;
             if (!document)
                 continue;
-            const ResultDictionary hit = describeHit(*document, score, path);
+            ResultDictionary hit = page.hit;
+            hit.score = score;
             if (ignoredURLs.contains(hit.url))
                 continue;
             if (!document->hasProperties()) {

@@ -5,8 +5,10 @@
 namespace vandrel {
 
 /// How many unlocked pages a level keeps. A change touches four: a page, its siblings, a new one.
+/// A read-only tree keeps more, for lookups that come back to the pages of common words; that is a
+/// few hundred kilobytes for a level at most.
 inline constexpr std::uint32_t WritableCacheSize = 4;
-inline constexpr std::uint32_t ReadableCacheSize = 1;
+inline constexpr std::uint32_t ReadableCacheSize = 64;
 
 /// The pages of one level of a B-tree that are in memory; the least recently used goes first, and
 /// is written when it is dirty. A locked page stays, and takes no other page's place. Locks carry

@@ -31,13 +31,17 @@ QUrl pageURLForIndex(const QString& indexPath, QStringView relativePath) {
 
     const qsizetype folderLength = indexPath.lastIndexOf(u'/') + 1;
     QString page = QStringView(indexPath).first(folderLength) % relativePath;
-    if (relativePath.contains(u"..")) {
+    if (dependsOnRegistry(relativePath)) {
         page = standardizedPath(page);
         if (!isDescendentOfPath(page, indexPath.first(folderLength)) &&
             !liesInBookOfIndex(page, indexPath))
             return {};
     }
     return QUrl::fromLocalFile(page);
+}
+
+bool dependsOnRegistry(QStringView relativePath) {
+    return relativePath.contains(u"..");
 }
 
 } // namespace vandrel

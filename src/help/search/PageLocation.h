@@ -9,4 +9,8 @@ namespace vandrel {
 /// when the path is, or when it leads out of the book, or out of the book's mirror in the cache.
 QUrl pageURLForIndex(const QString& indexPath, QStringView relativePath);
 
+/// Whether pageURLForIndex() asks the registry about the path, so that its answer can change while
+/// the index stays the same.
+bool dependsOnRegistry(QStringView relativePath);
+
 } // namespace vandrel

@@ -56,6 +56,8 @@ struct HelpindexSearchController::IndexFile {
     QVariantMap anchors;
     /// The pages of recent hits, by id: a search that finds them again reads nothing more.
     std::unordered_map<std::int64_t, Described> recentPages;
+    /// A page whose URL may change, as its hit shows it now.
+    Described oneOff;
 
     const Described& page(std::int64_t id, const QString& path) {
         if (const auto known = recentPages.find(id); known != recentPages.end())
@@ -66,6 +68,10 @@ struct HelpindexSearchController::IndexFile {
         if (described.document)
             described.hit = describeHit(*described.document, 0, path);
         described.hit.score.reset();
+        if (described.document && dependsOnRegistry(described.document->path)) {
+            oneOff = std::move(described);
+            return oneOff;
+        }
         return recentPages.emplace(id, std::move(described)).first->second;
     }
 

@@ -19,6 +19,8 @@ namespace {
 constexpr FourCharCode kIndexCreator = FourChars("qmtz");
 constexpr FourCharCode kIndexFileType = FourChars("STOT");
 constexpr FourCharCode kUnknownIndexKind = FourChars("EGIT");
+/// A few searches' worth.
+constexpr std::size_t kMostRecentPages = 2048;
 
 QString decodePath(QByteArrayView bytes) {
     if (bytes.isValidUtf8())
@@ -42,11 +44,21 @@ std::unique_ptr<TRECTextFolderCorpus> makeCorpus(const os::FileSpec& folder) {
 } // namespace
 
 QUrl IdxFile::pageOfDocument(std::string_view storedPath) const {
+    std::string key(storedPath);
+    if (const auto known = _recentPages.find(key); known != _recentPages.end())
+        return known->second;
     const QString path = pathFromPartialURLOrHFSPath(decodePath(storedPath));
     const qsizetype firstComponentEnd = path.indexOf(u'/');
     if (firstComponentEnd < 0)
         return {};
-    return pageURLForIndex(_path, QStringView(path).sliced(firstComponentEnd));
+    const QStringView relativePath = QStringView(path).sliced(firstComponentEnd);
+    QUrl page = pageURLForIndex(_path, relativePath);
+    if (!dependsOnRegistry(relativePath)) {
+        if (_recentPages.size() >= kMostRecentPages)
+            _recentPages.clear();
+        _recentPages.emplace(std::move(key), page);
+    }
+    return page;
 }
 
 QUrl IdxFile::pageOfAnchor(std::string_view name) const {

@@ -6,6 +6,9 @@
 #include <QString>
 #include <QUrl>
 
+#include <string>
+#include <unordered_map>
+
 namespace vandrel {
 
 /// An open idx file.
@@ -30,6 +33,8 @@ private:
     QString _path;
     std::unique_ptr<QXStorage> _storage;
     std::unique_ptr<InvertedIndex> _index;
+    /// The pages of recent hits, by stored path.
+    mutable std::unordered_map<std::string, QUrl> _recentPages;
 };
 
 struct OpenedIndex {

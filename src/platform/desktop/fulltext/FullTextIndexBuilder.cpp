@@ -3,7 +3,8 @@
 #include "platform/desktop/fulltext/Schema.h"
 #include "platform/desktop/fulltext/Words.h"
 
-#include <map>
+#include <algorithm>
+#include <functional>
 
 namespace vandrel {
 
@@ -33,23 +34,67 @@ QByteArray FullTextIndexBuilder::finish() {
 std::string FullTextIndexBuilder::stemsOf(QStringView text) {
     std::string stems;
     stems.reserve(static_cast<std::size_t>(text.size()));
-    fulltext::forEachWord(text, [&](const std::string& word) {
-        const auto [entry, isNew] = _stemOfWord.try_emplace(word);
-        if (isNew)
-            entry->second = _stemmer.stem(word);
-        stems.append(entry->second).push_back(' ');
-    });
+    fulltext::forEachWord(
+        text, [&](const std::string& word) { stems.append(_stems.of(word)).push_back(' '); });
     return stems;
 }
 
 void FullTextIndexBuilder::storeWordForms() {
-    const std::map<std::string_view, std::string_view> inOrder(_stemOfWord.begin(),
-                                                               _stemOfWord.end());
     fulltext::Statement insert = _database.prepare("INSERT INTO forms VALUES (?, ?)");
-    for (const auto& [word, stem] : inOrder) {
-        if (word != stem)
-            insert.with(word, stem).step();
+    for (const auto& [word, stem] : _stems.forms())
+        insert.with(word, stem).step();
+}
+
+std::string_view FullTextIndexBuilder::Stems::of(std::string_view word) {
+    const std::size_t hash = std::hash<std::string_view>()(word);
+    std::size_t place = hash & (_slots.size() - 1);
+    for (;; place = (place + 1) & (_slots.size() - 1)) {
+        const Slot& slot = _slots[place];
+        if (!slot.isUsed())
+            break;
+        if (slot.hash == hash && text(slot.word, slot.wordLength) == word)
+            return text(slot.stem, slot.stemLength);
     }
+    Slot& slot = _slots[place];
+    slot.hash = hash;
+    slot.word = _bytes.size();
+    slot.wordLength = word.size();
+    _bytes.append(word);
+    const std::string stem = _stemmer.stem(word);
+    slot.stem = slot.word;
+    if (stem != word) {
+        slot.stem = _bytes.size();
+        _bytes.append(stem);
+    }
+    slot.stemLength = stem.size();
+    const std::string_view found = text(slot.stem, slot.stemLength);
+    if (++_count * 2 > _slots.size())
+        grow();
+    return found;
+}
+
+void FullTextIndexBuilder::Stems::grow() {
+    std::vector<Slot> old(_slots.size() * 2);
+    old.swap(_slots);
+    for (const Slot& slot : old) {
+        if (!slot.isUsed())
+            continue;
+        std::size_t place = slot.hash & (_slots.size() - 1);
+        while (_slots[place].isUsed())
+            place = (place + 1) & (_slots.size() - 1);
+        _slots[place] = slot;
+    }
+}
+
+std::vector<std::pair<std::string_view, std::string_view>>
+FullTextIndexBuilder::Stems::forms() const {
+    std::vector<std::pair<std::string_view, std::string_view>> forms;
+    for (const Slot& slot : _slots) {
+        if (slot.isUsed() && slot.stem != slot.word)
+            forms.emplace_back(text(slot.word, slot.wordLength), text(slot.stem, slot.stemLength));
+    }
+    std::sort(forms.begin(), forms.end());
+    return forms;
 }
 
 } // namespace vandrel

@@ -5,7 +5,8 @@
 #include "platform/desktop/fulltext/Stemmer.h"
 
 #include <string>
-#include <unordered_map>
+#include <string_view>
+#include <vector>
 
 namespace vandrel {
 
@@ -22,6 +23,38 @@ public:
     QByteArray finish();
 
 private:
+    /// Each word met so far with its stem, which is worked out once. A book has a million words or
+    /// more, of some tens of thousands kinds: the table is open addressing over one string of all
+    /// their bytes, which is several times faster than a map of strings.
+    class Stems {
+    public:
+        explicit Stems(const fulltext::Stemmer& stemmer) : _stemmer(stemmer) {}
+
+        std::string_view of(std::string_view word);
+        /// The words that differ from their stems, in the order of their bytes.
+        std::vector<std::pair<std::string_view, std::string_view>> forms() const;
+
+    private:
+        struct Slot {
+            std::size_t hash = 0;
+            std::size_t word = 0;
+            std::size_t wordLength = 0;
+            std::size_t stem = 0;
+            std::size_t stemLength = 0;
+            bool isUsed() const { return wordLength != 0; }
+        };
+
+        std::string_view text(std::size_t at, std::size_t length) const {
+            return std::string_view(_bytes).substr(at, length);
+        }
+        void grow();
+
+        const fulltext::Stemmer& _stemmer;
+        std::string _bytes;
+        std::vector<Slot> _slots = std::vector<Slot>(1024);
+        std::size_t _count = 0;
+    };
+
     std::string stemsOf(QStringView text);
     void storeWordForms();
 
@@ -29,7 +62,7 @@ private:
     fulltext::Stemmer _stemmer;
     std::optional<fulltext::Statement> _insertPage;
     std::optional<fulltext::Statement> _insertStems;
-    std::unordered_map<std::string, std::string> _stemOfWord;
+    Stems _stems{_stemmer};
     std::int64_t _lastID = 0;
 };
 

@@ -99,10 +99,17 @@ char asciiLowerCase(QChar unit) {
     return letter >= 'A' && letter <= 'Z' ? static_cast<char>(letter - 'A' + 'a') : letter;
 }
 
+bool isAsciiLetterOrDigit(char16_t unit) {
+    return (unit >= u'a' && unit <= u'z') || (unit >= u'A' && unit <= u'Z') ||
+           (unit >= u'0' && unit <= u'9');
+}
+
 } // namespace
 
 qsizetype wordLength(QStringView text) {
     qsizetype length = 0;
+    while (length < text.size() && isAsciiLetterOrDigit(text[length].unicode()))
+        ++length;
     while (length < text.size()) {
         const bool isPair = text[length].isHighSurrogate() && length + 1 < text.size() &&
                             text[length + 1].isLowSurrogate();

@@ -19,20 +19,19 @@ void HelpindexWriter::add(const Page& page) {
     _builder.add({path, page.title.left(kLongestProperty), page.abstract.left(kLongestProperty)},
                  page.hasTitle ? page.title : QString(), page.text);
     for (const QString& anchor : page.anchors)
-        _pagesByAnchor[anchor].append(path);
+        _anchors.add(anchor, path);
 }
 
 QByteArray HelpindexWriter::finish() {
-    QVariantMap anchors;
-    for (const auto& [name, pages] : _pagesByAnchor)
-        anchors.insert(anchors.cend(), name, pages);
-    return archiveDictionary({
+    QVariantMap archive{
         {DWI_INDEX_DATA, _builder.finish()},
-        {DWI_ANCHOR_DATA, anchors},
         {DWI_USE_REMOTE_ROOT, !_options.remoteRoot.isEmpty()},
         {DWI_REMOTE_ROOT, _options.remoteRoot},
         {DWI_PREFER_NETWORK_FILES, _options.preferNetwork},
-    });
+    };
+    if (!_anchors.isEmpty())
+        archive.insert(DWI_ANCHOR_DATA, _anchors.finish());
+    return archiveDictionary(archive);
 }
 
 } // namespace vandrel::indexer

@@ -1,12 +1,9 @@
 #pragma once
 
+#include "help/search/helpindex/AnchorTable.h"
 #include "indexer/IndexOptions.h"
 #include "indexer/IndexWriter.h"
 #include "platform/desktop/fulltext/FullTextIndexBuilder.h"
-
-#include <QVariantList>
-
-#include <map>
 
 namespace vandrel::indexer {
 
@@ -16,13 +13,13 @@ public:
     explicit HelpindexWriter(IndexOptions options) : _options(std::move(options)) {}
 
     void add(const Page& page) override;
-    std::size_t anchorCount() const override { return _pagesByAnchor.size(); }
+    std::size_t anchorCount() override { return _anchors.nameCount(); }
     QByteArray finish() override;
 
 private:
     IndexOptions _options;
     FullTextIndexBuilder _builder;
-    std::map<QString, QVariantList> _pagesByAnchor;
+    AnchorTable::Builder _anchors;
 };
 
 } // namespace vandrel::indexer

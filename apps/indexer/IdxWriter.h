@@ -18,7 +18,7 @@ public:
     IdxWriter(const std::filesystem::path& folder, IndexOptions options);
 
     void add(const Page& page) override;
-    std::size_t anchorCount() const override { return _pageByAnchor.size(); }
+    std::size_t anchorCount() override { return _pageByAnchor.size(); }
     QByteArray finish() override;
 
 private:

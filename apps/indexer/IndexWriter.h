@@ -15,7 +15,7 @@ public:
     virtual void add(const Page& page) = 0;
 
     /// The number of different anchor names so far.
-    virtual std::size_t anchorCount() const = 0;
+    virtual std::size_t anchorCount() = 0;
 
     /// The file's bytes; nothing can be added afterwards.
     virtual QByteArray finish() = 0;

@@ -1,6 +1,7 @@
 #include "help/search/SearchTest.h"
 
 #include "help/library/model/IndexFormat.h"
+#include "help/search/helpindex/AnchorTable.h"
 #include "help/search/helpindex/HelpindexSearchController.h"
 #include "platform/desktop/Archive.h"
 #include "platform/desktop/fulltext/FullTextIndexBuilder.h"
@@ -10,8 +11,10 @@
 namespace vandrel::test {
 namespace {
 
-/// Every document holds the word "word" and the anchor "anchor".
-QByteArray helpindexOf(const std::vector<FullTextDocument>& documents) {
+/// Every document holds the word "word" and, as files written before the anchors had a table of
+/// their own kept it, the anchor "anchor".
+QByteArray helpindexOf(const std::vector<FullTextDocument>& documents,
+                       const std::optional<QByteArray>& anchorTable = std::nullopt) {
     FullTextIndexBuilder builder;
     QStringList paths;
     for (const FullTextDocument& document : documents) {
@@ -19,7 +22,8 @@ QByteArray helpindexOf(const std::vector<FullTextDocument>& documents) {
         paths += document.path;
     }
     return archiveDictionary(
-        {{DWI_INDEX_DATA, builder.finish()}, {DWI_ANCHOR_DATA, QVariantMap{{"anchor", paths}}}});
+        {{DWI_INDEX_DATA, builder.finish()},
+         {DWI_ANCHOR_DATA, anchorTable ? QVariant(*anchorTable) : QVariantMap{{"anchor", paths}}}});
 }
 
 class HelpindexSearch : public SearchTest {
@@ -99,6 +103,27 @@ TEST_F(HelpindexSearch, SeesAFileAsItIsNowAndPassesOverUnreadableOnes) {
     }
     QFile::remove(file);
     EXPECT_THAT(search("word", files), IsEmpty());
+}
+
+TEST_F(HelpindexSearch, FindsAnchorsInTheirTableInAnySpellingAndNoneInADamagedOne) {
+    AnchorTable::Builder anchors;
+    anchors.add(QString::fromUtf8("caf\xC3\xA9"), "b.html");
+    anchors.add(QString::fromUtf8("caf\xC3\xA9"), "a.html");
+    anchors.add("other", "a.html");
+    EXPECT_EQ(anchors.nameCount(), 2);
+    const QByteArray table = anchors.finish();
+    const std::vector<FullTextDocument> pages{{"a.html", "T", {}}, {"b.html", "T", {}}};
+    const QString file =
+        writeFile(Installation::elsewhere("a.helpindex"), helpindexOf(pages, table));
+    const QString damaged = writeFile(Installation::elsewhere("b.helpindex"),
+                                      helpindexOf(pages, table.first(table.size() / 2)));
+
+    EXPECT_THAT(fileNames(searcher.doLookupOfAnchorInIndicesMaxHits(
+                    QString::fromUtf8("cafe\xCC\x81"), {file}, 1)),
+                ElementsAre("a.html", "b.html"));
+    EXPECT_THAT(searcher.doLookupOfAnchorInIndicesMaxHits("anchor", {file}, 1), IsEmpty());
+    EXPECT_THAT(searcher.doLookupOfAnchorInIndicesMaxHits("other", {damaged}, 1), IsEmpty());
+    EXPECT_THAT(fileNames(search("word", {damaged})), ElementsAre("a.html", "b.html"));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "help/library/util/LumendexStringUtilities.h"
 #include "help/search/BookFinder.h"
 #include "help/search/PageLocation.h"
+#include "help/search/helpindex/AnchorTable.h"
 #include "platform/desktop/Archive.h"
 #include "platform/desktop/Diagnostics.h"
 #include "platform/desktop/PropertyList.h"
@@ -53,6 +54,8 @@ struct HelpindexSearchController::IndexFile {
     };
 
     std::unique_ptr<FullTextIndex> index;
+    std::unique_ptr<AnchorTable> anchorTable;
+    /// Of a file written before anchors had a table of their own.
     QVariantMap anchors;
     /// The pages of recent hits, by id: a search that finds them again reads nothing more.
     std::unordered_map<std::int64_t, Described> recentPages;
@@ -77,8 +80,12 @@ struct HelpindexSearchController::IndexFile {
 
     QStringList pagesCarrying(const QString& anchor) const {
         for (const QString& spelling : {anchor, composed(anchor), decomposed(anchor)}) {
-            if (const auto pages = asStringList(anchors.value(spelling)))
+            if (anchorTable) {
+                if (QStringList pages = anchorTable->pagesCarrying(spelling); !pages.isEmpty())
+                    return pages;
+            } else if (const auto pages = asStringList(anchors.value(spelling))) {
                 return *pages;
+            }
         }
         return {};
     }
@@ -175,9 +182,14 @@ HelpindexSearchController::_open(const QString& path) {
         auto index = data ? FullTextIndex::open(*data) : nullptr;
         if (!index)
             return nullptr;
-        return std::make_shared<IndexFile>(
-            IndexFile{std::move(index),
-                      asDictionary(archive.value(DWI_ANCHOR_DATA)).value_or(QVariantMap())});
+        auto file = std::make_shared<IndexFile>();
+        file->index = std::move(index);
+        const QVariant anchors = archive.value(DWI_ANCHOR_DATA);
+        if (const std::optional<QByteArray> table = asData(anchors))
+            file->anchorTable = AnchorTable::open(*table);
+        else
+            file->anchors = asDictionary(anchors).value_or(QVariantMap());
+        return file;
     });
 }
 

@@ -114,5 +114,34 @@ TEST_F(BooleanSearchTest, RequiresAndExcludesMarkedWords) {
                 ElementsAre("cd", "d"));
 }
 
+TEST_F(BooleanSearchTest, ARequiredWordQueryForgetsItsEarlierWords) {
+    AddIndex({{"d", "dog eel"}, {"de", "dog"}});
+    Accessor();
+    // The scores of the documents that the query finds, in document order.
+    const auto scores = [&](HighLevelQuery& query) {
+        RankedProgressData progress({});
+        std::vector<float> found;
+        if (!query.SetUpQuery(*accessor, progress))
+            return found;
+        query.InitializeQuery(*indexes[0], 0);
+        for (DocID doc; (doc = query.GetMin()) != NoMoreDocs;) {
+            QueryMatch match;
+            if (query.Evaluate(doc, match))
+                found.push_back(match.score);
+        }
+        query.ResetMins();
+        return found;
+    };
+
+    HighLevelQuery reused{BooleanOperators()};
+    ASSERT_TRUE(reused.Initialize("eel +dog"));
+    const std::vector<float> withEel = scores(reused);
+    ASSERT_TRUE(reused.Initialize("+dog"));
+    HighLevelQuery fresh{BooleanOperators()};
+    ASSERT_TRUE(fresh.Initialize("+dog"));
+    EXPECT_EQ(scores(reused), scores(fresh));
+    EXPECT_NE(scores(reused), withEel);
+}
+
 } // namespace
 } // namespace vandrel

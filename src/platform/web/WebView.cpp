@@ -1,5 +1,6 @@
 #include <vandrel/WebView.h>
 
+#include <QDir>
 #include <QGuiApplication>
 #include <QVBoxLayout>
 #include <QWebEngineFindTextResult>
@@ -34,6 +35,14 @@ void addEngineSwitch(const char* name) {
     qputenv(switches, qgetenv(switches) + ' ' + name);
 }
 
+/// Without a render node there is no GPU to be had, and the engine's attempts to use one would
+/// only fill the terminal with errors. A user's own choice of GPU switches stands.
+void leaveOutAMissingGPU() {
+    const bool chosen = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS").contains("gpu");
+    if (!chosen && QDir("/dev/dri").entryList({"renderD*"}, QDir::System).isEmpty())
+        addEngineSwitch("--disable-gpu");
+}
+
 /// Makes pages see `prefers-color-scheme: dark` when the palette is dark.
 void passOnColorScheme() {
     const QPalette palette = QGuiApplication::palette();
@@ -58,6 +67,7 @@ void WebView::prepareEngine() {
         registerAnsweredSchemes();
         // A shared worker's requests for files never come before the RequestGate.
         addEngineSwitch("--disable-shared-workers");
+        leaveOutAMissingGPU();
     });
 }
 

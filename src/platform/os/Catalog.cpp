@@ -107,9 +107,10 @@ Result<FolderRef> FindFolderBelow(FolderRef top, FolderRef wanted) {
     if (wanted.volume == top.volume)
         waiting.push_back(top);
     for (; !waiting.empty(); waiting.pop_front()) {
-        // A folder that cannot be listed hides only what is below it.
         const Result<std::vector<CatalogEntry>> entries = ListFolder(waiting.front());
-        for (const CatalogEntry& entry : entries ? *entries : std::vector<CatalogEntry>()) {
+        if (!entries)
+            continue; // it hides only what is below it
+        for (const CatalogEntry& entry : *entries) {
             if (entry.kind != CatalogEntry::Kind::Folder)
                 continue;
             if (entry.folder == wanted)

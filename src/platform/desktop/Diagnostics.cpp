@@ -1,5 +1,7 @@
 #include "platform/desktop/Diagnostics.h"
 
+#include "platform/os/Printable.h"
+
 #include <vandrel/Preferences.h>
 
 #include <QLoggingCategory>
@@ -17,7 +19,11 @@ std::atomic<bool> timing = false;
 } // namespace
 
 void systemLog(const QString& line) {
-    qCInfo(frameworkLog).noquote() << line;
+    // The log ends the line itself.
+    const QStringView text = line.endsWith(u'\n') ? QStringView(line).chopped(1) : line;
+    const QByteArray utf8 = text.toUtf8();
+    qCInfo(frameworkLog).noquote() << QString::fromStdString(
+        os::Printable({utf8.constData(), static_cast<std::size_t>(utf8.size())}));
 }
 
 void debugLog(const QString& line) {

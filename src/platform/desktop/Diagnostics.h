@@ -8,8 +8,9 @@ namespace vandrel {
 inline constexpr QLatin1StringView kDebuggingPreference{"LumendexDebugging"};
 inline constexpr QLatin1StringView kTimingPreference{"LumendexTiming"};
 
-/// Writes one line to the system log: Qt's message handler, in the category "vandrel".
-/// Like everything here, it may be called from any thread.
+/// Writes one line to the system log: Qt's message handler, in the category "vandrel". Control
+/// characters are escaped, so that a name in the line can neither begin another one nor steer a
+/// terminal. Like everything here, it may be called from any thread.
 void systemLog(const QString& line);
 
 /// Writes the line when the debugging switch is on.

@@ -116,12 +116,13 @@ TEST_F(RemoteIndexCopiesTest, TheDebugSwitchTracesEachStepOfADownload) {
     const QString delegate = "NSURLDownloadDelegate: " + download;
     const QString moved = root + "moved/Book.helpindex";
     const auto starting = [&](const char* dated) {
+        // The log shows the line feeds and tabs of a line as escapes.
         return QStringList{
             QString(dated) + " file modDate = Sun, 07 Mar 2010 01:02:03 GMT",
-            "Downloading idx file\n\tfrom: " + root + "Book.helpindex\n\tto: " + indexCopy,
+            "Downloading idx file\\n\\tfrom: " + root + "Book.helpindex\\n\\tto: " + indexCopy,
             "Download begun: " + download,
             "Download of index file did start: " + download,
-            "NSURLDownloadDelegate will download index file from\n" + root + "Book.helpindex",
+            "NSURLDownloadDelegate will download index file from\\n" + root + "Book.helpindex",
         };
     };
     const auto answered = [&](const QString& url, int status) {
@@ -152,7 +153,7 @@ TEST_F(RemoteIndexCopiesTest, TheDebugSwitchTracesEachStepOfADownload) {
         {"fresh", fresh, starting("cache") + answered(root + "Book.helpindex", 200) + saved},
         {"moved", HttpAnswer::Redirect("/books/moved/Book.helpindex"),
          starting("local") +
-             QStringList{"NSURLDownloadDelegate will download index file from\n" + moved} +
+             QStringList{"NSURLDownloadDelegate will download index file from\\n" + moved} +
              answered(moved, 200) + saved},
         {"error",
          {.status = 500, .body = "Error", .contentType = "text/plain"},

@@ -95,12 +95,18 @@ TEST_F(HelpindexSearch, DropsPagesWithoutPropertiesOrOutsideTheBookAndItsMirror)
 TEST_F(HelpindexSearch, SeesAFileAsItIsNowAndPassesOverUnreadableOnes) {
     const QString file = Installation::elsewhere("a.helpindex");
     const QStringList files{
-        writeFile(Installation::elsewhere("junk.helpindex"), "junk"),
+        writeFile(Installation::elsewhere("junk\n\x1B[2J.helpindex"), "junk"),
         writeFile(Installation::elsewhere("no index.helpindex"), archiveDictionary({})), file};
+    const LogCapture log;
     for (const char* page : {"old.html", "new.html"}) {
         writeFileAtomically(file, helpindexOf({{page, "T", {}}}));
         EXPECT_THAT(fileNames(search("word", files)), ElementsAre(page));
     }
+    const QString bad = "-[HelpindexSearchController openIndex:] Bad index file is ";
+    EXPECT_THAT(log.lines(), ElementsAre(bad + Installation::elsewhere("junk\\n\\x1B[2J.helpindex"),
+                                         bad + files[1],
+                                         bad + Installation::elsewhere("junk\\n\\x1B[2J.helpindex"),
+                                         bad + files[1]));
     QFile::remove(file);
     EXPECT_THAT(search("word", files), IsEmpty());
 }

@@ -53,6 +53,17 @@ TEST_F(HighLevelSearch, MergesBothKindsOfIndexByRelevance) {
     EXPECT_THAT(found(), IsEmpty());
 }
 
+TEST_F(HighLevelSearch, ADamagedIndexOfEitherKindIsLogged) {
+    const QStringList files{index(mail, Format::Helpindex), index(fax, Format::Idx)};
+    for (const QString& file : files)
+        writeFileInPlace(file, contentsOf(file).first(16));
+    const LogCapture log;
+    EXPECT_FALSE(controller.searchForStringInBooks("print", {"Mail", "Fax"}));
+    for (const QString& file : files)
+        EXPECT_TRUE(log.lines().join('\n').contains("Bad index file is " + file))
+            << testing::PrintToString(log.lines());
+}
+
 TEST_F(HighLevelSearch, AccentedQueriesAndAnchorsWorkInBothKindsAndBothUnicodeForms) {
     for (const auto form : {QString::NormalizationForm_C, QString::NormalizationForm_D}) {
         controller.searchForStringInMainTOC(QString("CRÈME").normalized(form), 0);

@@ -180,8 +180,10 @@ HelpindexSearchController::_open(const QString& path) {
         const QVariantMap archive = unarchiveDictionaryFromFile(path).value_or(QVariantMap());
         const std::optional<QByteArray> data = asData(archive.value(DWI_INDEX_DATA));
         auto index = data ? FullTextIndex::open(*data) : nullptr;
-        if (!index)
+        if (!index) {
+            systemLog("-[HelpindexSearchController openIndex:] Bad index file is " + path);
             return nullptr;
+        }
         auto file = std::make_shared<IndexFile>();
         file->index = std::move(index);
         const QVariant anchors = archive.value(DWI_ANCHOR_DATA);

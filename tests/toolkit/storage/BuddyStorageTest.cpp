@@ -67,7 +67,8 @@ TEST_F(BuddyStorageTest, OpensByVolumeFolderAndName) {
     EXPECT_EQ(Read(id, 1), "x");
 
     storage = MakeHFSStorage(parent.volume, parent.id, "../outside", 0, 0);
-    EXPECT_EQ(Raised([&] { storage->Initialize(); }), "KSEr: unable to create HFS file");
+    EXPECT_EQ(Raised([&] { storage->Initialize(); }),
+              "KSEr: unable to create HFS file: No such file or directory");
 }
 
 TEST_F(BuddyStorageTest, RewritesANewBlockInPlaceButNeverACommittedOne) {

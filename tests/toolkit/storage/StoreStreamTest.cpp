@@ -1,4 +1,5 @@
 #include "StorageFixture.h"
+#include "support/SmallDisk.h"
 #include "toolkit/storage/stream/ANSIStoreStream.h"
 #include "toolkit/storage/stream/HFSStoreStream.h"
 #include "toolkit/storage/stream/QXMemStoreStream.h"
@@ -131,14 +132,33 @@ TEST(StoreStreamSeamTest, InitializingAsksTheSeamWhetherTheFileIsThere) {
 TEST(HFSStoreStreamTest, WhatIsNoFileFailsAtTheFirstReadAndNeverBlocks) {
     const test::TempFolder folder;
     ASSERT_EQ(mkfifo((folder / "pipe").c_str(), 0600), 0);
-    for (const char* name : {"missing", "pipe", "."}) {
+    const std::pair<const char*, const char*> cases[]{{"missing", "No such file or directory"},
+                                                      {"pipe", "Invalid argument"},
+                                                      {".", "Is a directory"}};
+    for (const auto& [name, reason] : cases) {
         HFSStoreStream stream(folder / name);
         stream.Open(false);
         stream.SetPosition(0, 32);
-        EXPECT_EQ(Raised([&] { stream.ReadByte(); }), "KSEr: unable to read") << name;
+        EXPECT_EQ(Raised([&] { stream.ReadByte(); }),
+                  std::string("KSEr: unable to read: ") + reason);
     }
     EXPECT_EQ(Raised([&] { HFSStoreStream(folder / "no/file").Initialize(); }),
-              "KSEr: unable to create HFS file");
+              "KSEr: unable to create HFS file: No such file or directory");
+}
+
+TEST(HFSStoreStreamTest, AFullDiskIsNamed) {
+    const test::SmallDisk disk(64 << 10);
+    if (!disk.isMounted())
+        GTEST_SKIP() << "this process may not mount a disk";
+    HFSStoreStream stream(disk / "store");
+    stream.Initialize();
+    stream.Open(true);
+    const std::vector<std::uint8_t> bytes(128 << 10);
+    EXPECT_EQ(Raised([&] {
+                  stream.Write(0, bytes);
+                  stream.Flush();
+              }),
+              "KSEr: unable to write: No space left on device");
 }
 
 TEST(QXMemStoreStreamTest, ACloneKeepsItsOwnBytesAndOpeningLosesThem) {

@@ -5,18 +5,20 @@
 
 #include <algorithm>
 #include <limits>
+#include <string>
 #include <system_error>
 
 namespace vandrel {
 
-/// Runs a file operation, and raises its failure as the toolkit's, with `message` and `code`.
+/// Runs a file operation, and raises its failure as the toolkit's, with `code` and `message`
+/// followed by the system's reason.
 template <class Operation>
 decltype(auto) FileOperation(const char* message, Operation operation,
                              QXErrorCode code = StoreError) {
     try {
         return operation();
-    } catch (const std::system_error&) {
-        QXRaise(message, code);
+    } catch (const std::system_error& error) {
+        QXRaise(std::string(message) + ": " + error.code().message(), code);
     }
 }
 
@@ -34,7 +36,8 @@ inline void MakeEmptyFile(const std::filesystem::path& path, const EmptyFileFail
         os::OpenFile(path, os::OpenMode::CreateNew);
         return;
     } catch (const std::system_error& error) {
-        QXRequire(error.code() == std::errc::file_exists, failures.create, StoreError);
+        QXRequire(error.code() == std::errc::file_exists,
+                  std::string(failures.create) + ": " + error.code().message(), StoreError);
     }
     const auto existing =
         FileOperation(failures.open, [&] { return os::OpenFile(path, os::OpenMode::ReadWrite); });

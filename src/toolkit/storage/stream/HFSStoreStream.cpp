@@ -7,6 +7,7 @@ namespace vandrel {
 std::unique_ptr<QXStoreStream> HFSStoreStream::Clone() const {
     auto clone = std::make_unique<HFSStoreStream>(path);
     clone->file = file;
+    clone->openError = openError;
     clone->isOpen = isOpen;
     clone->isWritable = isWritable;
     return clone;
@@ -23,8 +24,9 @@ void HFSStoreStream::Open(bool writable) {
     const QXLock lock(GetMutex());
     try {
         file = os::OpenFile(path, writable ? os::OpenMode::ReadWrite : os::OpenMode::Read);
-    } catch (const std::system_error&) {
+    } catch (const std::system_error& error) {
         file = nullptr;
+        openError = error.code();
     }
     isOpen = true;
     isWritable = writable;
@@ -32,7 +34,7 @@ void HFSStoreStream::Open(bool writable) {
 
 os::File& HFSStoreStream::OpenedFile() const {
     if (!file)
-        throw std::system_error(std::make_error_code(std::errc::bad_file_descriptor));
+        throw std::system_error(openError);
     return *file;
 }
 

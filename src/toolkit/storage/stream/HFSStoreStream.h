@@ -4,6 +4,8 @@
 #include "toolkit/storage/stream/QXStoreStream.h"
 
 #include <filesystem>
+#include <memory>
+#include <system_error>
 
 namespace vandrel {
 
@@ -34,6 +36,8 @@ private:
 
     std::filesystem::path path;
     std::shared_ptr<os::File> file;
+    /// Why there is no file.
+    std::error_code openError = std::make_error_code(std::errc::bad_file_descriptor);
     bool isOpen = false;
     bool isWritable = false;
 };

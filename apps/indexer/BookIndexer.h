@@ -7,7 +7,10 @@ namespace vandrel::indexer {
 
 /// What the caller hears while a book is indexed, on its own thread.
 struct IndexingListener {
+    /// Names a page or folder that is left out, and says why.
     Warn warn = [](const std::string&, const std::string&) {};
+    /// Names a page that went in only in part, and says what of it is left out.
+    Warn warnOfPart = [](const std::string&, const std::string&) {};
     std::function<void(std::size_t done, std::size_t total)> progress = [](auto, auto) {};
 };
 

@@ -2,6 +2,7 @@
 
 #include "indexer/BookIndexer.h"
 #include "platform/desktop/URLText.h"
+#include "platform/os/Printable.h"
 #include "toolkit/analysis/library/KQDAnalyses.h"
 
 #include <QCommandLineParser>
@@ -84,10 +85,17 @@ void index(const QCommandLineParser& parser, const Console& console) {
     const IndexOptions options = optionsFrom(parser);
     const bool showsProgress = console.isTerminal && !parser.isSet("quiet");
 
+    const auto warning = [&](std::string_view before, const std::string& path,
+                             std::string_view after, const std::string& reason) {
+        console.errors << (showsProgress ? kEraseLine : "") << kProgram << ": warning: " << before
+                       << os::Printable(path) << after << os::Printable(reason) << '\n';
+    };
     IndexingListener listener;
     listener.warn = [&](const std::string& path, const std::string& reason) {
-        console.errors << (showsProgress ? kEraseLine : "") << kProgram << ": warning: left out "
-                       << path << ": " << reason << '\n';
+        warning("left out ", path, ": ", reason);
+    };
+    listener.warnOfPart = [&](const std::string& path, const std::string& leftOut) {
+        warning("", path, ": left out ", leftOut);
     };
     if (showsProgress) {
         listener.progress = [&](std::size_t done, std::size_t total) {
@@ -102,8 +110,9 @@ void index(const QCommandLineParser& parser, const Console& console) {
     if (!parser.isSet("quiet")) {
         const QString size = QLocale::c().formattedDataSize(static_cast<qint64>(summary.bytes), 1,
                                                             QLocale::DataSizeSIFormat);
-        console.out << summary.file.string() << ": " << counted(summary.pages, "page") << ", "
-                    << counted(summary.anchors, "anchor") << ", " << size.toStdString() << '\n';
+        console.out << os::Printable(summary.file.string()) << ": "
+                    << counted(summary.pages, "page") << ", " << counted(summary.anchors, "anchor")
+                    << ", " << size.toStdString() << '\n';
     }
 }
 
@@ -121,10 +130,10 @@ int runCommandLine(const QStringList& arguments, const Console& console) {
             index(parser, console);
         return 0;
     } catch (const UsageError& error) {
-        console.errors << kProgram << ": " << error.what() << " See --help.\n";
+        console.errors << kProgram << ": " << os::Printable(error.what()) << " See --help.\n";
         return 2;
     } catch (const std::exception& error) {
-        console.errors << kProgram << ": " << error.what() << '\n';
+        console.errors << kProgram << ": " << os::Printable(error.what()) << '\n';
         return 1;
     }
 }

@@ -12,14 +12,13 @@ constexpr qsizetype kLongestProperty = 2000;
 
 } // namespace
 
-void HelpindexWriter::add(const Page& page) {
-    if (!QByteArrayView(page.path).isValidUtf8())
-        throw PageError("its name is not UTF-8");
+std::optional<std::string> HelpindexWriter::add(const Page& page) {
     const QString path = QString::fromStdString(page.path);
     _builder.add({path, page.title.left(kLongestProperty), page.abstract.left(kLongestProperty)},
                  page.hasTitle ? page.title : QString(), page.text);
     for (const QString& anchor : page.anchors)
         _anchors.add(anchor, path);
+    return std::nullopt;
 }
 
 QByteArray HelpindexWriter::finish() {

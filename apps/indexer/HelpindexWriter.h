@@ -12,7 +12,7 @@ class HelpindexWriter final : public IndexWriter {
 public:
     explicit HelpindexWriter(IndexOptions options) : _options(std::move(options)) {}
 
-    void add(const Page& page) override;
+    std::optional<std::string> add(const Page& page) override;
     std::size_t anchorCount() override { return _anchors.nameCount(); }
     QByteArray finish() override;
 

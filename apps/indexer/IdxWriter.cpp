@@ -20,8 +20,6 @@ namespace {
 /// What a document's path, title and abstract may take together for its record to fit a page.
 constexpr std::size_t kRecordTextBytes = 1950;
 constexpr std::size_t kMostTitleBytes = 640;
-/// The toolkit's own limit of 2000 would leave the end of a long page unsearchable.
-constexpr std::uint32_t kMostTermsOfPage = 1'000'000;
 constexpr std::uint32_t kUpdateBudget = 64 << 20;
 
 /// A book's folder, whose documents all have the text that it is given.
@@ -63,12 +61,12 @@ IdxWriter::IdxWriter(const std::filesystem::path& folder, IndexOptions options)
     _index = std::make_unique<InvertedIndex>(*_storage, std::make_unique<PageCorpus>(*root, _text),
                                              std::move(analysis), InvertedIndexType,
                                              _storage->AllocateNamedBlock(kHelpIndexRootBlock));
-    _index->SetMaxDocumentSize(kMostTermsOfPage);
+    _index->SetMaxDocumentSize(_options.mostTermsOfPage);
     _index->SetUpdateBudget(kUpdateBudget);
     _index->Initialize();
 }
 
-void IdxWriter::add(const Page& page) {
+std::optional<std::string> IdxWriter::add(const Page& page) {
     if (page.path.find(':') != std::string::npos)
         throw PageError("an idx file cannot hold a \":\" in a name");
     _text = _encoder.encode(page.hasTitle ? page.title + u'\n' + page.text : page.text);
@@ -80,6 +78,10 @@ void IdxWriter::add(const Page& page) {
         throw;
     }
     noteAnchors(page);
+    if (_index->WasLastDocCut())
+        return "its words after the first " + std::to_string(_options.mostTermsOfPage) +
+               " different ones";
+    return std::nullopt;
 }
 
 std::unique_ptr<QXDoc> IdxWriter::makeDocument(const Page& page) {

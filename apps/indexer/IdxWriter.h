@@ -17,7 +17,7 @@ public:
     /// `folder` is the book's canonical path.
     IdxWriter(const std::filesystem::path& folder, IndexOptions options);
 
-    void add(const Page& page) override;
+    std::optional<std::string> add(const Page& page) override;
     std::size_t anchorCount() override { return _pageByAnchor.size(); }
     QByteArray finish() override;
 

@@ -16,6 +16,9 @@ struct IndexOptions {
     QString remoteRoot = {};
     /// What `HelpIndex::networkFilesPreferred` is to answer.
     bool preferNetwork = false;
+    /// The most different words that an idx file takes from one page. The toolkit's own limit of
+    /// 2000 would leave the end of a long page unsearchable.
+    std::uint32_t mostTermsOfPage = 1'000'000;
 };
 
 } // namespace vandrel::indexer

@@ -4,6 +4,9 @@
 
 #include <QByteArray>
 
+#include <optional>
+#include <string>
+
 namespace vandrel::indexer {
 
 /// Makes the contents of one kind of index file, in memory.
@@ -11,8 +14,9 @@ class IndexWriter {
 public:
     virtual ~IndexWriter() = default;
 
-    /// Throws PageError, with nothing added, when the format cannot hold the page.
-    virtual void add(const Page& page) = 0;
+    /// Returns what of the page is left out, or nothing when all of it went in. Throws PageError,
+    /// with nothing added, when the format cannot hold the page.
+    virtual std::optional<std::string> add(const Page& page) = 0;
 
     /// The number of different anchor names so far.
     virtual std::size_t anchorCount() = 0;

@@ -15,6 +15,7 @@ namespace vandrel::indexer {
 namespace {
 
 constexpr qsizetype kAbstractLength = 200;
+constexpr qsizetype kBytesSniffedForText = 8000;
 
 std::string_view view(const xmlChar* text) {
     return text ? reinterpret_cast<const char*>(text) : "";
@@ -172,7 +173,11 @@ Page parsePage(std::string path, const QByteArray& bytes) {
     static std::once_flag initialized;
     std::call_once(initialized, xmlInitParser);
 
-    const QByteArray utf8 = pageAsUtf8(bytes).replace('\0', ' ');
+    QByteArray utf8 = pageAsUtf8(bytes);
+    // As other tools tell text from binary files.
+    if (utf8.left(kBytesSniffedForText).contains('\0'))
+        throw PageError("it is not text: it holds a zero byte");
+    utf8.replace('\0', ' ');
     if (utf8.size() > std::numeric_limits<int>::max())
         throw PageError("it is too large");
     PageCollector collector;

@@ -6,7 +6,8 @@
 
 namespace vandrel::indexer {
 
-/// Reads a page however untidy its markup is. May be called on several threads at once.
+/// Reads a page however untidy its markup is. Throws PageError when it is not text, which shows
+/// as a zero byte near its start. May be called on several threads at once.
 Page parsePage(std::string path, const QByteArray& bytes);
 
 } // namespace vandrel::indexer

@@ -5,6 +5,7 @@
 #include "platform/os/File.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace vandrel::indexer {
 
@@ -51,8 +52,13 @@ void collectPages(const fs::path& root, const fs::path& subfolder, const Warn& w
 }
 
 Page readPage(const fs::path& folder, const std::string& path) {
+    // Neither kind of index could lead a search back to it.
+    if (!QByteArrayView(path).isValidUtf8())
+        throw PageError("its name is not UTF-8");
     try {
         const std::unique_ptr<os::File> file = os::OpenFile(folder / path);
+        if (file->Size() > kLargestPage)
+            throw PageError("it is larger than " + std::to_string(kLargestPage >> 20) + " MiB");
         QByteArray bytes(static_cast<qsizetype>(file->Size()), Qt::Uninitialized);
         bytes.truncate(static_cast<qsizetype>(file->ReadChars(0, bytes)));
         return parsePage(path, bytes);
@@ -72,23 +78,41 @@ std::vector<std::string> findPages(const fs::path& folder, const Warn& warn) {
 
 PageReader::PageReader(fs::path folder, std::vector<std::string> paths)
     : _folder(std::move(folder)), _paths(std::move(paths)) {
+    _sizes.reserve(_paths.size());
+    for (const std::string& path : _paths) {
+        std::error_code error;
+        const std::uintmax_t size = fs::file_size(_folder / path, error);
+        // A page that is left out unread takes no memory, nor does one that cannot be read.
+        _sizes.push_back(error || size > kLargestPage ? 0 : size);
+    }
     readAhead();
 }
 
 Page PageReader::next() {
-    std::future<Page> page = std::move(_underWay.front());
-    _underWay.pop_front();
+    // The caller is done with the page that it had before.
+    _bytesUnderWay -= std::exchange(_bytesHandedOut, 0);
     readAhead();
-    return page.get();
+    PageUnderWay next = std::move(_underWay.front());
+    _underWay.pop_front();
+    _bytesHandedOut = next.size;
+    readAhead();
+    return next.page.get();
+}
+
+bool PageReader::mayStartAnother() const {
+    if (_started == _paths.size())
+        return false;
+    return _bytesUnderWay == 0 || _bytesUnderWay + _sizes[_started] <= kReadAheadBytes;
 }
 
 void PageReader::readAhead() {
-    while (_underWay.size() <= (kThreads - 1) * kPagesPerThread && _started < _paths.size()) {
+    while (_underWay.size() <= (kThreads - 1) * kPagesPerThread && mayStartAnother()) {
         std::vector<std::packaged_task<Page()>> batch;
-        while (batch.size() < kPagesPerThread && _started < _paths.size()) {
+        while (batch.size() < kPagesPerThread && mayStartAnother()) {
             batch.emplace_back(
-                [this, number = _started++] { return readPage(_folder, _paths[number]); });
-            _underWay.push_back(batch.back().get_future());
+                [this, number = _started] { return readPage(_folder, _paths[number]); });
+            _underWay.push_back({batch.back().get_future(), _sizes[_started]});
+            _bytesUnderWay += _sizes[_started++];
         }
         _threads.emplace_back([tasks = std::move(batch)]() mutable {
             for (std::packaged_task<Page()>& task : tasks)

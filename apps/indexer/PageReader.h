@@ -19,6 +19,12 @@ using Warn = std::function<void(const std::string& path, const std::string& reas
 /// itself cannot be listed.
 std::vector<std::string> findPages(const std::filesystem::path& folder, const Warn& warn);
 
+/// The largest page file that is read; a larger one is left out.
+inline constexpr std::uintmax_t kLargestPage = std::uintmax_t{32} << 20;
+/// The page files that are being read or parsed, and the one that the caller has, take at most so
+/// many bytes together, unless one of them is larger.
+inline constexpr std::uintmax_t kReadAheadBytes = std::uintmax_t{32} << 20;
+
 /// Hands pages out in order, while other threads read and parse the next few.
 class PageReader {
 public:
@@ -26,17 +32,30 @@ public:
     PageReader(const PageReader&) = delete;
     PageReader& operator=(const PageReader&) = delete;
 
-    /// The page of the next path, of which there must be one. Throws PageError when that page
-    /// cannot be read; the call after goes on with the one that follows.
+    /// The page of the next path, of which there must be one; the caller is done with the page
+    /// that it had before. Throws PageError when that page
+    /// cannot be read, is larger than kLargestPage, is not text or has a name that is not UTF-8;
+    /// the call after goes on with the one that follows.
     Page next();
 
 private:
+    struct PageUnderWay {
+        std::future<Page> page;
+        std::uintmax_t size;
+    };
+
+    bool mayStartAnother() const;
     void readAhead();
 
     std::filesystem::path _folder;
     std::vector<std::string> _paths;
+    /// The sizes of their files, as far as they count towards kReadAheadBytes.
+    std::vector<std::uintmax_t> _sizes;
     std::size_t _started = 0;
-    std::deque<std::future<Page>> _underWay;
+    std::deque<PageUnderWay> _underWay;
+    /// Those of the pages under way and of the one handed out last.
+    std::uintmax_t _bytesUnderWay = 0;
+    std::uintmax_t _bytesHandedOut = 0;
     std::deque<std::jthread> _threads;
 };
 

@@ -1,6 +1,7 @@
 #include "indexer/CommandLine.h"
 
 #include "help/search/IndexPaths.h"
+#include "indexer/BookIndexer.h"
 #include "support/Installation.h"
 #include "support/TempFolder.h"
 
@@ -18,6 +19,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::MatchesRegex;
+using testing::Not;
 using testing::UnorderedElementsAre;
 
 class Indexer : public testing::TestWithParam<const char*> {
@@ -102,16 +104,62 @@ TEST_P(Indexer, ALongPageIsSearchableToItsEndAndItsTitleIsCutWhole) {
     EXPECT_EQ(title.remove("😀"), "");
 }
 
-TEST_P(Indexer, WarnsOfAPageThatItCannotReadOrStore) {
-    const std::string unfit = isIdx() ? "a:b.html" : "caf\xE9.html";
-    folder.Write("Book/" + unfit, "walrus");
-    folder.Write("Book/good.html", "walrus");
+TEST_P(Indexer, WarnsOfAPageThatItLeavesOutAndPrintsNamesAsTheyAre) {
+    // What is left out, and the line that says why.
+    std::vector<std::pair<std::string, std::string>> unfit = {
+        {"caf\xE9.html", "caf\\xE9.html: its name is not UTF-8"},
+        {"sub\xFF/a.html", "sub\\xFF/a.html: its name is not UTF-8"},
+        {"broken.html", "broken.html: No such file"},
+        {"junk\nvandrel-index: warning: \x1B[31mforged.html",
+         "junk\\nvandrel-index: warning: \\x1B[31mforged.html: it is not text"},
+        {"large.html", "large.html: it is larger than 32 MiB"},
+    };
+    if (isIdx())
+        unfit.emplace_back("a:b.html", "a:b.html: an idx file cannot hold");
+    for (const auto& [name, line] : unfit)
+        folder.Write("Book/" + name, "walrus");
+    fs::remove(folder / "Book/broken.html");
     fs::create_symlink("nowhere", folder / "Book/broken.html");
+    folder.Write("Book/" + unfit[3].first, std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR walrus", 23));
+    fs::resize_file(folder / "Book/large.html", (std::uintmax_t{32} << 20) + 1);
+    folder.Write("Book/good.html", "walrus");
+    folder.Write("Book/utf-16.html", std::string("\xFF\xFEw\0a\0l\0r\0u\0s\0", 14));
 
     ASSERT_EQ(run(), 0);
-    EXPECT_THAT(errors.str(), HasSubstr("warning: left out " + unfit));
-    EXPECT_THAT(errors.str(), HasSubstr("warning: left out broken.html: No such file"));
-    EXPECT_THAT(names(search("walrus")), ElementsAre("good.html"));
+    const std::string warnings = errors.str();
+    for (const auto& [name, line] : unfit)
+        EXPECT_THAT(warnings, HasSubstr("vandrel-index: warning: left out " + line));
+    EXPECT_THAT(warnings, Not(HasSubstr("\x1B")));
+    EXPECT_EQ(std::count(warnings.begin(), warnings.end(), '\n'), std::ssize(unfit));
+    EXPECT_THAT(names(search("walrus")), UnorderedElementsAre("good.html", "utf-16.html"));
+}
+
+TEST_P(Indexer, WarnsOfWordsThatItLeavesOut) {
+    if (!isIdx())
+        GTEST_SKIP() << "a helpindex file takes every word";
+    std::vector<std::string> words;
+    for (int word = 0; word < 1200; ++word)
+        words.push_back(
+            {'q', char('a' + word % 26), char('a' + word / 26 % 26), char('a' + word / 676), 'z'});
+    const auto pageOf = [&](std::size_t count) {
+        std::string page;
+        for (std::size_t word = 0; word < count; ++word)
+            page += words[word] + ' ';
+        return page;
+    };
+    folder.Write("Book/cut.html", pageOf(1200) + "walrus");
+    folder.Write("Book/whole.html", pageOf(990) + "qbaaz walrus");
+
+    std::vector<std::string> warnings;
+    indexer::IndexingListener listener;
+    listener.warnOfPart = [&](const std::string& path, const std::string& leftOut) {
+        warnings.push_back(path + ": " + leftOut);
+    };
+    indexer::indexBook(folder / "Book", {.format = indexer::Format::Idx, .mostTermsOfPage = 1000},
+                       listener);
+    EXPECT_THAT(warnings, ElementsAre("cut.html: its words after the first 1000 different ones"));
+    EXPECT_THAT(names(search("qbaaz")), UnorderedElementsAre("cut.html", "whole.html"));
+    EXPECT_THAT(names(search("walrus")), ElementsAre("whole.html"));
 }
 
 TEST_P(Indexer, StoresTheRemoteRoot) {

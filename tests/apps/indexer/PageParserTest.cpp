@@ -16,7 +16,7 @@ TEST(PageParser, TakesOnlyWhatAReaderSees) {
         {"<div hidden>no<br><p>no</div><template>no</template>yes", "yes"},
         {"<main><svg><title>no</title></svg><section>yes</section></main>", "yes"},
         {"a &lt; b&nbsp;&amp; &#x5370; e&#769;", "a < b & 印 é"},
-        {QByteArray("zero\0byte", 9), "zero byte"},
+        {QByteArray(8000, ' ') + QByteArray("zero\0byte", 9), "zero byte"},
         {QByteArray("<div>").repeated(2000) + "deep", "deep"},
     };
     for (const auto& [html, text] : cases)

@@ -13,8 +13,10 @@ void DocInversion::Invert(const QXDoc& doc, const QXIndex& index) {
         ++entry->count;
         ++length;
 
-        if (Count() >= index.GetMaxDocumentSize())
+        if (Count() >= index.GetMaxDocumentSize()) {
+            isWhole = !tokens->GetNextToken();
             break;
+        }
     }
 }
 

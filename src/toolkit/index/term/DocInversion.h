@@ -16,9 +16,12 @@ public:
 
     /// The number of tokens that were counted.
     std::uint32_t Length() const { return length; }
+    /// Whether every token of the document was counted.
+    bool IsWhole() const { return isWhole; }
 
 private:
     std::uint32_t length = 0;
+    bool isWhole = true;
 };
 
 } // namespace vandrel

@@ -95,6 +95,9 @@ public:
     void AddDoc(std::unique_ptr<QXDoc> doc) override;
     /// AddDoc(), which also tells the document's id.
     DocID AddDocWithID(std::unique_ptr<QXDoc> doc);
+    /// Whether the document that was added last had more distinct terms than the maximum document
+    /// size, so that the tokens after the last one that fitted were left out.
+    bool WasLastDocCut() const { return lastDocWasCut; }
     /// Raises InvalidDocument for a document that is not indexed, or still pending.
     void DeleteDoc(const QXDoc& doc) override;
     /// Keeps the document's id and terms. Refuses `oldName` as DeleteDoc() does and `newName` as
@@ -263,6 +266,7 @@ private:
     std::uint32_t updateCount = 0;
     std::uint32_t updateBudget = 1'000'000;
     std::uint32_t unfinishedChanges = 0;
+    bool lastDocWasCut = false;
 
     ProgressCallback flushProgressFn;
     std::uint32_t flushProgressFreq = std::numeric_limits<std::uint32_t>::max();

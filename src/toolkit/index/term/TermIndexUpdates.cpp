@@ -70,6 +70,7 @@ DocID TermIndex::AddDocWithID(std::unique_ptr<QXDoc> doc) {
         RequireTermFits(*entry.term);
 
     AsOneChange([&] { AddPending(std::move(doc), docID, inversion); });
+    lastDocWasCut = !inversion.IsWhole();
     return docID;
 }
 

@@ -1,12 +1,10 @@
 #include "indexer/BookIndexer.h"
 
 #include "help/library/model/IndexFormat.h"
+#include "indexer/FileReplacement.h"
 #include "indexer/HelpindexWriter.h"
 #include "indexer/IdxWriter.h"
 #include "toolkit/core/QXException.h"
-
-#include <QFile>
-#include <QSaveFile>
 
 namespace vandrel::indexer {
 
@@ -33,7 +31,8 @@ std::size_t addPages(IndexWriter& writer, const fs::path& folder,
     std::size_t added = 0;
     for (const std::string& path : paths) {
         try {
-            writer.add(reader.next());
+            if (const std::optional<std::string> leftOut = writer.add(reader.next()))
+                listener.warnOfPart(path, *leftOut);
             ++added;
         } catch (const PageError& error) {
             listener.warn(path, error.what());
@@ -43,22 +42,13 @@ std::size_t addPages(IndexWriter& writer, const fs::path& folder,
     return added;
 }
 
-void replaceFile(const fs::path& path, const QByteArray& bytes) {
-    // QSaveFile would write through a link, to a file that may lie outside the book.
-    if (fs::is_symlink(path))
-        fs::remove(path);
-    QSaveFile file(QFile::decodeName(path.c_str()));
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw std::runtime_error("cannot write " + path.string() + ": " +
-                                 file.errorString().toStdString());
-}
-
 IndexSummary indexFolder(const fs::path& folder, const IndexOptions& options,
                          const IndexingListener& listener) {
+    const fs::path file = indexFileIn(folder, options.format);
+    removeLeftovers(file);
     const std::vector<std::string> paths = findPages(folder, listener.warn);
     std::unique_ptr<IndexWriter> writer = makeWriter(folder, options);
-    IndexSummary summary{indexFileIn(folder, options.format),
-                         addPages(*writer, folder, paths, listener), writer->anchorCount()};
+    IndexSummary summary{file, addPages(*writer, folder, paths, listener), writer->anchorCount()};
     if (summary.pages == 0)
         throw std::runtime_error("no HTML pages to index in " + folder.string());
 

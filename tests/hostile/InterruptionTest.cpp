@@ -6,6 +6,7 @@
 #include "platform/desktop/Files.h"
 #include "support/Installation.h"
 #include "support/LoopbackServer.h"
+#include "support/SmallDisk.h"
 #include "support/TempFolder.h"
 
 #include <vandrel/Preferences.h>
@@ -16,7 +17,10 @@
 #include <QProcess>
 
 #include <array>
+#include <set>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace vandrel::test {
@@ -186,7 +190,47 @@ TEST_F(InterruptionTest, LumendexKilledOnItsWayToTheHelpCenterLeavesAHomeThatWor
     }
 }
 
-TEST(InterruptedIndexerTest, KilledAtAnyMomentItLeavesTheOldIndexOrTheNew) {
+/// The names in a folder, hidden ones too.
+std::set<std::string> namesIn(const std::filesystem::path& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.insert(entry.path().filename());
+    return names;
+}
+
+/// Files beside an index that look like what a run leaves when it is killed, and are not.
+class LookalikeFiles {
+public:
+    explicit LookalikeFiles(const std::filesystem::path& index) {
+        const std::filesystem::path folder = index.parent_path();
+        const std::string name = index.filename();
+        // What another program might have called a copy.
+        _outside.Write(folder / (name + ".AbC123"), "mine");
+        // A run that is still writing holds its lock.
+        _locked = open(_outside.Write(folder / ('.' + name + ".XyZ789.partial"), "").c_str(),
+                       O_RDONLY | O_CLOEXEC);
+        flock(_locked, LOCK_EX);
+        std::filesystem::create_symlink(_outside.Write("kept", "mine"),
+                                        folder / ('.' + name + ".LiNk00.partial"));
+        std::filesystem::create_directory(folder / ('.' + name + ".FoLdEr.partial"));
+        if (geteuid() == 0) {
+            const std::filesystem::path theirs = folder / ('.' + name + ".ThEiRs.partial");
+            _outside.Write(theirs, "");
+            EXPECT_EQ(chown(theirs.c_str(), 4242, 4242), 0);
+        }
+    }
+    ~LookalikeFiles() { close(_locked); }
+    LookalikeFiles(const LookalikeFiles&) = delete;
+    LookalikeFiles& operator=(const LookalikeFiles&) = delete;
+
+    bool outsideIsWhole() const { return ReadFile(_outside / "kept") == "mine"; }
+
+private:
+    TempFolder _outside;
+    int _locked;
+};
+
+TEST(InterruptedIndexerTest, KilledAtAnyMomentItLeavesTheOldIndexOrTheNewAndNothingElse) {
     for (const indexer::Format format : {indexer::Format::Helpindex, indexer::Format::Idx}) {
         const TempFolder temporary;
         const FixtureBook book(QString::fromStdString(temporary / "Book"), "Book", {}, "old");
@@ -196,19 +240,51 @@ TEST(InterruptedIndexerTest, KilledAtAnyMomentItLeavesTheOldIndexOrTheNew) {
         const std::filesystem::path file = index();
         // An idx file holds the time of its making, so only its size is known.
         const std::uintmax_t newSize = file_size(file);
+        const LookalikeFiles lookalikes(file);
+        const std::set<std::string> names = namesIn(temporary / "Book");
 
         const QString formatName = format == indexer::Format::Idx ? "idx" : "helpindex";
         for (int moment = 1;; ++moment) {
+            SCOPED_TRACE(testing::Message() << "killed after change " << moment);
             temporary.Write(file, before);
             if (!SteppedProgram({INDEXER_PROGRAM, "--format", formatName, book.folder()},
                                 {book.folder()})
                      .makeChanges(moment))
                 break;
             const std::string left = ReadFile(file);
-            EXPECT_TRUE(left == before || left.size() == newSize)
-                << "killed after change " << moment;
+            EXPECT_TRUE(left == before || left.size() == newSize);
+            index();
+            EXPECT_EQ(namesIn(temporary / "Book"), names);
         }
         EXPECT_FALSE(ReadFile(file) == before);
+        EXPECT_TRUE(lookalikes.outsideIsWhole());
+    }
+}
+
+TEST(FullDiskTest, TheIndexerGivesTheReasonAndLeavesTheOldIndexAndNothingElse) {
+    for (const char* format : {"helpindex", "idx"}) {
+        const SmallDisk disk(1 << 20);
+        if (!disk.isMounted())
+            GTEST_SKIP() << "this process may not mount a disk";
+        const FixtureBook book(QString::fromStdString(disk / "Book"), "Book", {}, "old");
+        const std::filesystem::path file =
+            indexer::indexBook(disk / "Book", {.format = format == std::string("idx")
+                                                             ? indexer::Format::Idx
+                                                             : indexer::Format::Helpindex})
+                .file;
+        const std::string before = ReadFile(file);
+        book.addPage("new.html", "New", "new");
+        disk.Fill();
+        const std::set<std::string> names = namesIn(disk / "Book");
+
+        QProcess indexer;
+        indexer.start(INDEXER_PROGRAM, {"--format", format, book.folder()});
+        ASSERT_TRUE(indexer.waitForFinished());
+        EXPECT_EQ(indexer.exitCode(), 1);
+        EXPECT_EQ(indexer.readAllStandardError().toStdString(),
+                  "vandrel-index: cannot write " + file.string() + ": No space left on device\n");
+        EXPECT_EQ(ReadFile(file), before);
+        EXPECT_EQ(namesIn(disk / "Book"), names);
     }
 }
 

@@ -20,10 +20,10 @@ using Warn = std::function<void(const std::string& path, const std::string& reas
 std::vector<std::string> findPages(const std::filesystem::path& folder, const Warn& warn);
 
 /// The largest page file that is read; a larger one is left out.
-inline constexpr std::uintmax_t kLargestPage = std::uintmax_t{32} << 20;
+inline constexpr std::uintmax_t kLargestPage = std::uintmax_t{16} << 20;
 /// The page files that are being read or parsed, and the one that the caller has, take at most so
 /// many bytes together, unless one of them is larger.
-inline constexpr std::uintmax_t kReadAheadBytes = std::uintmax_t{32} << 20;
+inline constexpr std::uintmax_t kReadAheadBytes = std::uintmax_t{16} << 20;
 
 /// Hands pages out in order, while other threads read and parse the next few.
 class PageReader {

@@ -112,7 +112,7 @@ TEST_P(Indexer, WarnsOfAPageThatItLeavesOutAndPrintsNamesAsTheyAre) {
         {"broken.html", "broken.html: No such file"},
         {"junk\nvandrel-index: warning: \x1B[31mforged.html",
          "junk\\nvandrel-index: warning: \\x1B[31mforged.html: it is not text"},
-        {"large.html", "large.html: it is larger than 32 MiB"},
+        {"large.html", "large.html: it is larger than 16 MiB"},
     };
     if (isIdx())
         unfit.emplace_back("a:b.html", "a:b.html: an idx file cannot hold");
@@ -121,7 +121,7 @@ TEST_P(Indexer, WarnsOfAPageThatItLeavesOutAndPrintsNamesAsTheyAre) {
     fs::remove(folder / "Book/broken.html");
     fs::create_symlink("nowhere", folder / "Book/broken.html");
     folder.Write("Book/" + unfit[3].first, std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR walrus", 23));
-    fs::resize_file(folder / "Book/large.html", (std::uintmax_t{32} << 20) + 1);
+    fs::resize_file(folder / "Book/large.html", (std::uintmax_t{16} << 20) + 1);
     folder.Write("Book/good.html", "walrus");
     folder.Write("Book/utf-16.html", std::string("\xFF\xFEw\0a\0l\0r\0u\0s\0", 14));
 

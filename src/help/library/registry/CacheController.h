@@ -51,11 +51,17 @@ public:
 
     // Looking books up.
 
-    std::optional<HelpBook> getHelpBookWithTitle(const QString& title) const;
+    // Each stores 0 in `tocType`, when it is given, once it has found a book: the type of the
+    // user's Help Center, the only one that the registry keeps.
+
+    std::optional<HelpBook> getHelpBookWithTitle(const QString& title,
+                                                 std::int32_t* tocType = nullptr) const;
     /// The book whose title-page folder holds the file, or the original of the cached file. Where
     /// folders nest, the deepest wins.
-    std::optional<HelpBook> getHelpBookContainingFileAtPath(const QString& path) const;
-    std::optional<HelpBook> getHelpBookContainingFileAtURL(const QUrl& url) const;
+    std::optional<HelpBook> getHelpBookContainingFileAtPath(const QString& path,
+                                                            std::int32_t* tocType = nullptr) const;
+    std::optional<HelpBook> getHelpBookContainingFileAtURL(const QUrl& url,
+                                                           std::int32_t* tocType = nullptr) const;
     /// A book made from the record's title, start page and settings; its path is the start page's.
     static HelpBook helpBookFromCacheDictionary(const BookRecord& record);
     std::optional<BookRecord> recordForBookWithTitle(const QString& title) const;

@@ -9,8 +9,12 @@ namespace {
 
 using Contents = BookRegistry::Contents;
 
-std::optional<HelpBook> bookOf(const BookRecord* record) {
-    return record ? std::optional(record->toBook()) : std::nullopt;
+std::optional<HelpBook> bookOf(const BookRecord* record, std::int32_t* tocType) {
+    if (!record)
+        return std::nullopt;
+    if (tocType)
+        *tocType = 0;
+    return record->toBook();
 }
 
 } // namespace
@@ -19,21 +23,24 @@ QString CacheController::telluraHelpTitle() {
     return sharedCacheController()._parts->books.mainBookTitle();
 }
 
-std::optional<HelpBook> CacheController::getHelpBookWithTitle(const QString& title) const {
-    return bookOf(_parts->books.contents().books.withTitle(title));
+std::optional<HelpBook> CacheController::getHelpBookWithTitle(const QString& title,
+                                                              std::int32_t* tocType) const {
+    return bookOf(_parts->books.contents().books.withTitle(title), tocType);
 }
 
 std::optional<HelpBook>
-CacheController::getHelpBookContainingFileAtPath(const QString& path) const {
+CacheController::getHelpBookContainingFileAtPath(const QString& path, std::int32_t* tocType) const {
     if (path.isEmpty())
         return std::nullopt;
     const QUrl original = localURLForCachedURL(QUrl::fromLocalFile(path));
     return bookOf(
-        _parts->books.contents().books.containing(original.isEmpty() ? path : original.path()));
+        _parts->books.contents().books.containing(original.isEmpty() ? path : original.path()),
+        tocType);
 }
 
-std::optional<HelpBook> CacheController::getHelpBookContainingFileAtURL(const QUrl& url) const {
-    return getHelpBookContainingFileAtPath(url.path());
+std::optional<HelpBook>
+CacheController::getHelpBookContainingFileAtURL(const QUrl& url, std::int32_t* tocType) const {
+    return getHelpBookContainingFileAtPath(url.path(), tocType);
 }
 
 HelpBook CacheController::helpBookFromCacheDictionary(const BookRecord& record) {

@@ -20,8 +20,25 @@ protected:
     static HelpBook bookAt(const QString& title, const QString& titlePage) {
         return {title, QUrl::fromLocalFile(titlePage)};
     }
+    /// Checks too that each of the three lookups sets the type 0 when it finds a book, and only
+    /// then.
     static QString titleOfBookHolding(const QString& path) {
-        return registry().getHelpBookContainingFileAtPath(path).value_or(HelpBook()).title();
+        const auto titleOf = [](const std::optional<HelpBook>& book) {
+            return book.value_or(HelpBook()).title();
+        };
+        std::int32_t byPath = -1;
+        std::int32_t byURL = -1;
+        std::int32_t byTitle = -1;
+        const QString title = titleOf(registry().getHelpBookContainingFileAtPath(path, &byPath));
+        if (!path.isEmpty())
+            EXPECT_EQ(titleOf(registry().getHelpBookContainingFileAtURL(QUrl::fromLocalFile(path),
+                                                                        &byURL)),
+                      title);
+        EXPECT_EQ(titleOf(registry().getHelpBookWithTitle(title, &byTitle)), title);
+        const std::int32_t expected = title.isEmpty() ? -1 : 0;
+        EXPECT_EQ(std::tuple(byPath, byTitle), std::tuple(expected, expected));
+        EXPECT_EQ(byURL, path.isEmpty() ? -1 : expected);
+        return title;
     }
     static std::vector<HelpBook> manyBooks(int count) {
         std::vector<HelpBook> books;

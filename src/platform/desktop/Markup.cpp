@@ -57,13 +57,62 @@ QString toString(const xmlChar* text) {
     return QString::fromUtf8(reinterpret_cast<const char*>(text));
 }
 
+/// An attribute's value, which may refer to entities. Only those declared in the document itself
+/// are expanded, since the parser has read nothing from elsewhere, and only as far as a small
+/// bound: from the first reference that would pass it on, references stay as they were written.
+class AttributeValue {
+public:
+    explicit AttributeValue(const xmlNode* nodes) {
+        for (const xmlNode* node = nodes; node; node = node->next) {
+            const qsizetype before = _text.size();
+            if (_expanding && !append(node, 0)) {
+                _text.truncate(before);
+                _expanding = false;
+            }
+            if (!_expanding)
+                _text += asWritten(node);
+        }
+    }
+
+    const QString& text() const { return _text; }
+
+private:
+    static constexpr int kDeepestEntity = 8;
+    static constexpr qsizetype kLongestText = 4096;
+
+    static QString asWritten(const xmlNode* node) {
+        if (node->type == XML_ENTITY_REF_NODE)
+            return '&' + toString(node->name) + ';';
+        return toString(node->content);
+    }
+
+    /// False when the node's text does not fit.
+    bool append(const xmlNode* node, int depth) {
+        if (node->type != XML_ENTITY_REF_NODE) {
+            _text += toString(node->content);
+            return _text.size() <= kLongestText;
+        }
+        const xmlEntity* entity = xmlGetDocEntity(node->doc, node->name);
+        if (!entity || entity->etype != XML_INTERNAL_GENERAL_ENTITY || depth == kDeepestEntity ||
+            (!entity->children && entity->content && *entity->content))
+            return false;
+        for (const xmlNode* part = entity->children; part; part = part->next) {
+            if (!append(part, depth + 1))
+                return false;
+        }
+        return true;
+    }
+
+    QString _text;
+    bool _expanding = true;
+};
+
 MarkupElement toElement(const xmlNode& node) {
     MarkupElement element;
     element.name = toString(node.name);
     for (const xmlAttr* attribute = node.properties; attribute; attribute = attribute->next) {
-        const std::unique_ptr<xmlChar, xmlFreeFunc> value(
-            xmlNodeListGetString(node.doc, attribute->children, 1), xmlFree);
-        element.attributes.insert(toString(attribute->name), toString(value.get()));
+        element.attributes.insert(toString(attribute->name),
+                                  AttributeValue(attribute->children).text());
     }
     for (const xmlNode* child = node.children; child; child = child->next) {
         if (child->type == XML_ELEMENT_NODE)
@@ -83,12 +132,10 @@ ParsedMarkup toMarkup(const Document& document) {
 
 ParsedMarkup parseXML(const QByteArray& bytes) {
     const Document document = parse(xmlNewParserCtxt, xmlCtxtReadMemory, bytes, nullptr, 0);
-    if (const xmlDoc* tree = document.tree.get()) {
-        // An error in a well-formed document is mostly an entity of the document type that was not
-        // loaded, and the parser has dropped it from the text.
-        if (!document.error.isEmpty() || (tree->intSubset && tree->intSubset->entities))
-            return {};
-    }
+    // An error in a well-formed document is mostly an entity of a document type that was not
+    // loaded, and the parser has dropped it from the text.
+    if (!document.error.isEmpty())
+        return {std::nullopt, document.error};
     return toMarkup(document);
 }
 

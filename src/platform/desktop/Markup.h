@@ -31,8 +31,9 @@ enum class Tidying {
     HTMLAndXML,
 };
 
-/// There is an error when the document is not well formed, and a root when it is and needs no
-/// entity but XML's own.
+/// A root when the document is well formed and every entity that it uses is XML's own or declared
+/// in the document itself; else an error. The document's own entities are expanded in attribute
+/// values, as far as a small bound; a reference beyond it stays as it was written.
 ParsedMarkup parseXML(const QByteArray& bytes);
 
 /// Reads HTML as a well-formed tree with lower-case names, in the charset that it seems to have.

@@ -9,6 +9,8 @@ namespace vandrel {
 namespace {
 
 const QByteArray kXMLDeclaration = "<?xml version='1.0'?>";
+const QByteArray kXHTMLDocumentType = "<!DOCTYPE html PUBLIC '-//W3C//DTD XHTML 1.0 Strict//EN' "
+                                      "'http://www.w3.org/TR/xhtml1/DTD/xhtml1-strict.dtd'>";
 
 QByteArray pageTitled(const QByteArray& title) {
     return "<html><head><meta name='OrvexTitle' content='" + title + "'/></head></html>";
@@ -47,16 +49,34 @@ TEST(HTMLHeadParser, ReadsAccentsHoweverTheyAreWritten) {
         EXPECT_EQ(titleOf(page), "Café") << page.toStdString();
 }
 
-TEST(HTMLHeadParser, LoadsNoDocumentTypeAndExpandsNoEntity) {
+TEST(HTMLHeadParser, ExpandsOnlyThePagesOwnEntitiesAndLoadsNothing) {
     const test::TempFolder folder;
     const QByteArray dtd = folder.Write("outside.dtd", "<!ENTITY e 'secret'>").c_str();
-    const QByteArray documentTypes[] = {
-        "<!DOCTYPE html SYSTEM '" + dtd + "'>",
-        "<!DOCTYPE html [<!ENTITY % outside SYSTEM '" + dtd + "'> %outside;]>",
-        "<!DOCTYPE html [<!ENTITY e 'secret'>]>",
+    const QByteArray text = folder.Write("outside.txt", "secret").c_str();
+    const QByteArray kilo = "<!ENTITY k '" + QByteArray(1000, 'k') + "'>";
+    const struct {
+        QByteArray documentType;
+        QByteArray page;
+        std::optional<QString> title;
+    } cases[] = {
+        {"<!DOCTYPE html [<!ENTITY nbsp '&#160;'>]>", pageTitled("Mail&nbsp;Help"),
+         "Mail\u00A0Help"},
+        {"<!DOCTYPE html [<!ENTITY e 'in &amp; out'><!ENTITY f '&e;!'>]>", pageTitled("&f;"),
+         "in & out!"},
+        // Past the bound, the rest stays as it was written.
+        {"<!DOCTYPE html [" + kilo + "]>", pageTitled("&k;&k;&k;&k;&k;!"),
+         QString(4000, 'k') + "&k;!"},
+        {"<!DOCTYPE html [<!ENTITY e SYSTEM '" + text + "'>]>",
+         pageTitled("Mail").replace("</html>", "<body>&e;</body></html>"), "Mail"},
+        // Without the document type, the page is read as HTML.
+        {"<!DOCTYPE html SYSTEM '" + dtd + "'>", pageTitled("&e;"), "&e;"},
+        {"<!DOCTYPE html [<!ENTITY % outside SYSTEM '" + dtd + "'> %outside;]>", pageTitled("&e;"),
+         std::nullopt},
     };
-    for (const QByteArray& documentType : documentTypes)
-        EXPECT_NE(titleOf(kXMLDeclaration + documentType + pageTitled("&e;")), "secret");
+    for (const auto& test : cases) {
+        EXPECT_EQ(titleOf(kXMLDeclaration + test.documentType + test.page), test.title)
+            << test.documentType.left(60).toStdString();
+    }
 }
 
 TEST(HTMLHeadParser, StrictTidyLogsOneLineForAFaultyPage) {
@@ -70,13 +90,18 @@ TEST(HTMLHeadParser, StrictTidyLogsOneLineForAFaultyPage) {
     EXPECT_EQ(titleOf(kXMLDeclaration + faulty), "Mail");
     titleOf("<!-- an XHTML page -->" + faulty);
     titleOf(QByteArray(100, ' ') + "<!-- an XHTML page -->" + faulty);
+    // Well formed, but for an entity of a document type that is never loaded.
+    EXPECT_EQ(titleOf(kXMLDeclaration + kXHTMLDocumentType + pageTitled("Caf&eacute;")),
+              "Caf\u00E9");
+    titleOf(kXMLDeclaration + "<!DOCTYPE html [<!ENTITY e 'Mail'>]>" + pageTitled("&e;"));
 
     QStringList beginnings;
     for (const QString& line : log.lines())
         beginnings << line.section(':', 0, 0);
     EXPECT_THAT(beginnings, testing::ElementsAre("XML error (no options) in /page",
                                                  "XML error (no options) in /page",
-                                                 "XML (HTML tidy) error in /page"));
+                                                 "XML (HTML tidy) error in /page",
+                                                 "XML error (no options) in /page"));
 }
 
 } // namespace

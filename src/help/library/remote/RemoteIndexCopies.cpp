@@ -24,6 +24,18 @@ QString ifPresent(const QString& path) {
     return QFileInfo(path).isFile() ? path : QString();
 }
 
+/// The copy, unless its index file has changed since: then the copy is deleted, for the newer of
+/// the two is the one to use.
+QString ifNotOlder(const QString& copy, const QString& localPath) {
+    const std::optional<QDateTime> copied = modificationDate(copy, Links::DoNotFollow);
+    const std::optional<QDateTime> changed = modificationDate(localPath, Links::Follow);
+    if (copied && changed && *copied < *changed && copy != localPath) {
+        QFile::remove(copy);
+        return {};
+    }
+    return ifPresent(copy);
+}
+
 QUrl networkURLOfIndex(const QString& path, const QString& root) {
     if (root.isEmpty())
         return {};
@@ -54,16 +66,24 @@ RemoteIndexCopies::~RemoteIndexCopies() = default;
 
 QString RemoteIndexCopies::cachedPath(const QString& localPath) {
     if (!_network.allowsAccess())
-        return ifPresent(pathInCacheForFileAtURL(QUrl::fromLocalFile(localPath)));
-    if (const std::shared_ptr<const HelpIndex> active = activeIndices().value(localPath))
-        return _folder.contains(active->path()) ? ifPresent(active->path()) : QString();
+        return ifNotOlder(pathInCacheForFileAtURL(QUrl::fromLocalFile(localPath)), localPath);
+    if (const std::shared_ptr<const HelpIndex> active = activeIndices().value(localPath)) {
+        if (!_folder.contains(active->path()))
+            return {};
+        const QString copy = ifNotOlder(active->path(), localPath);
+        if (copy.isEmpty())
+            activate(localPath, active->path());
+        return copy;
+    }
 
     const QString cachePath = _folder.contains(localPath)
                                   ? localPath
                                   : pathInCacheForFileAtURL(QUrl::fromLocalFile(localPath));
+    // Before the request, which is then dated by the index file.
+    const QString copy = ifNotOlder(cachePath, localPath);
     if (!cachePath.isEmpty() && _network.isConnected())
         startDownload(localPath, cachePath);
-    return ifPresent(cachePath);
+    return copy;
 }
 
 QStringList RemoteIndexCopies::withCachedPaths(QStringList paths) {

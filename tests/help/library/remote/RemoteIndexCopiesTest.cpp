@@ -44,6 +44,7 @@ TEST_F(RemoteIndexCopiesTest, AFreshIndexIsFetchedOnceAndUsedWhileItExists) {
 }
 
 TEST_F(RemoteIndexCopiesTest, AnEarlierCopyDatesTheRequestAndIsReplacedThroughARedirect) {
+    setModificationDate(index, QDateTime({2005, 1, 12}, {14, 3, 22}, Qt::UTC));
     setModificationDate(writeFile(indexCopy, "old"), QDateTime({2010, 3, 7}, {1, 2, 3}, Qt::UTC));
     server.Serve(kPath, {.status = 302, .body = "Moved", .headers = {{"Location", "/moved"}}});
     server.Serve("/moved", freshIndex.toStdString());
@@ -53,6 +54,35 @@ TEST_F(RemoteIndexCopiesTest, AnEarlierCopyDatesTheRequestAndIsReplacedThroughAR
     EXPECT_EQ(requests().at(0).headers.at("if-modified-since"), "Sun, 07 Mar 2010 01:02:03 GMT");
     EXPECT_TRUE(contentsOf(indexCopy) == freshIndex);
     EXPECT_THAT(cachedFiles(), ElementsAre("Book.helpindex"));
+}
+
+TEST_F(RemoteIndexCopiesTest, ACopyOlderThanItsIndexFileGivesWayToIt) {
+    const QDateTime copied({2010, 3, 7}, {1, 2, 3}, Qt::UTC);
+    server.Serve(kPath, HttpAnswer{.status = 304});
+    for (const bool online : {true, false}) {
+        SCOPED_TRACE(online ? "online" : "offline");
+        startRun();
+        registry().setAllowNetworkAccess(online);
+        setModificationDate(writeFile(indexCopy, freshIndex), copied);
+        setModificationDate(index, copied.addDays(1));
+        EXPECT_EQ(cachedPath(), "");
+        EXPECT_FALSE(QFile::exists(indexCopy));
+        if (online)
+            ASSERT_TRUE(waitUntil([&] { return !requests().empty(); }));
+    }
+    ASSERT_EQ(requests().size(), 1);
+    EXPECT_EQ(requests()[0].headers.at("if-modified-since"), "Mon, 08 Mar 2010 01:02:03 GMT");
+
+    // The same when the book is changed in place after its copy was fetched.
+    startRun();
+    server.Serve(kPath, freshIndex.toStdString());
+    cachedPath();
+    ASSERT_TRUE(waitForOutcome());
+    EXPECT_EQ(cachedPath(), indexCopy);
+    setModificationDate(index, QDateTime::currentDateTimeUtc().addSecs(60));
+    EXPECT_THAT(registry().updatedIndicesForBookWithTitle("Mail"), ElementsAre(index));
+    EXPECT_EQ(registry().activeIndices()[index]->path(), index);
+    EXPECT_FALSE(QFile::exists(indexCopy));
 }
 
 TEST_F(RemoteIndexCopiesTest, NotModifiedAndNotFoundRecordNothingSoTheNextCallAsksAgain) {
@@ -169,6 +199,7 @@ TEST_F(RemoteIndexCopiesTest, TheDebugSwitchTracesEachStepOfADownload) {
     for (const auto& test : cases) {
         SCOPED_TRACE(test.what);
         startRun();
+        setModificationDate(index, QDateTime({2005, 1, 12}, {14, 3, 22}, Qt::UTC));
         const QString dated =
             test.trace.front().startsWith("cache") ? writeFile(indexCopy, "old") : index;
         setModificationDate(dated, QDateTime({2010, 3, 7}, {1, 2, 3}, Qt::UTC));

@@ -100,17 +100,6 @@ void CacheFolder::removeSearchResults() const {
     removeItem(item(SEARCH_RESULTS_DIRECTORY));
 }
 
-void CacheFolder::removeNeighboursOf(const QString& path) const {
-    const QString file = standardizedPath(path);
-    const QString folder = parentFolder(file);
-    if (!contains(folder))
-        return;
-    for (const QString& name : namesInFolder(folder)) {
-        if (name != lastComponent(file))
-            removeItem(folder + '/' + name);
-    }
-}
-
 bool CacheFolder::prepareFile(const QString& path) const {
     return contains(path) && QDir().mkpath(parentFolder(standardizedPath(path)));
 }

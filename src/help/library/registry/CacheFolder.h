@@ -39,8 +39,6 @@ public:
     /// Removes the folder with all that it holds, and makes it again.
     void discard() const;
     void removeSearchResults() const;
-    /// Removes everything else from the folder of a copy.
-    void removeNeighboursOf(const QString& path) const;
 
     /// Makes the folders on the way to a file. True when the file's folder exists afterwards.
     bool prepareFile(const QString& path) const;

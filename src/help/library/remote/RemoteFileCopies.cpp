@@ -1,5 +1,6 @@
 #include "help/library/remote/RemoteFileCopies.h"
 
+#include "help/library/registry/BookPaths.h"
 #include "help/library/registry/CacheFolder.h"
 #include "help/library/registry/HelpBookPathUtilities.h"
 #include "help/library/registry/HelpBookURLUtilities.h"
@@ -13,6 +14,7 @@
 #include <vandrel/HelpIndex.h>
 
 #include <QDeadlineTimer>
+#include <QDirIterator>
 #include <QFileInfo>
 
 namespace vandrel {
@@ -51,10 +53,18 @@ QUrl RemoteFileCopies::cachedURL(const QUrl& url, FetchPreference preference) {
         if (QFileInfo::exists(path))
             return url;
     }
-    if (wantsFetching(path, preference) && !cachePath.isEmpty() &&
+    // The registry's own files in the cache folder are never fetched, nor do they expire.
+    if (wantsFetching(path, preference) && !originalOf(cachePath).isEmpty() &&
         _checkAndExpireFileAtPath(cachePath))
         fetch(url, cachePath);
     return urlIfPresent(cachePath);
+}
+
+QString RemoteFileCopies::originalOf(const QString& cachePath) {
+    const QString original = CacheController::sharedCacheController()
+                                 .localURLForCachedURL(QUrl::fromLocalFile(cachePath))
+                                 .path();
+    return QFileInfo(original).isFile() ? original : QString();
 }
 
 bool RemoteFileCopies::wantsFetching(const QString& path, FetchPreference preference) {
@@ -127,10 +137,22 @@ void RemoteFileCopies::installIndex(const QByteArray& data, const QString& local
     }
     if (!saveIndex(_folder, cachePath, data))
         return;
-    // The other copies were made under the old index.
-    _folder.removeNeighboursOf(cachePath);
+    removeCopiesMadeUnder(localPath, cachePath);
     debugLog("Index file at path " + localPath);
     debugLog("Replaced by cached index " + cachePath);
+}
+
+void RemoteFileCopies::removeCopiesMadeUnder(const QString& localPath, const QString& cachePath) {
+    const QStringList indices = CacheController::sharedCacheController().userIndices();
+    QDirIterator files(parentFolder(cachePath), QDir::Files | QDir::Hidden | QDir::System,
+                       QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString file = files.next();
+        const QString original = originalOf(file);
+        if (file != cachePath && !original.isEmpty() && !indices.contains(original) &&
+            pathToIndexFileForFileAtPath(original) == localPath)
+            QFile::remove(file);
+    }
 }
 
 void RemoteFileCopies::startNextIndex() {

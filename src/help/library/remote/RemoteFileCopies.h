@@ -30,10 +30,17 @@ public:
 
     static bool _checkAndExpireFileAtPath(const QString& path);
 
+    /// The book file of which a file in the cache folder is the copy; none for the registry's own
+    /// files, such as the cache file, the URL cache, result pages and tables of contents.
+    static QString originalOf(const QString& cachePath);
+
 private:
     bool wantsFetching(const QString& path, FetchPreference preference);
     void fetch(const QUrl& url, const QString& cachePath);
     void installIndex(const QByteArray& data, const QString& localPath, const QString& cachePath);
+    /// Removes the copies of the files that the index covers, which came from its old remote root,
+    /// and nothing else: neither other indexes nor what other downloads are writing.
+    static void removeCopiesMadeUnder(const QString& localPath, const QString& cachePath);
     void startNextIndex();
 
     const CacheFolder& _folder;

@@ -1,6 +1,8 @@
 #include "RemoteBookTest.h"
 
+#include "help/library/registry/CacheFolder.h"
 #include "help/library/remote/DownloadMgr.h"
+#include "help/library/remote/PendingCopy.h"
 #include "platform/desktop/Diagnostics.h"
 
 #include <vandrel/HelpIndex.h>
@@ -62,6 +64,7 @@ TEST_F(RemoteFileCopiesTest, WithoutFetchingOnlyWhatExistsIsAnswered) {
 
 TEST_F(RemoteFileCopiesTest, AnExpiredCopyIsFetchedAgain) {
     book.addRemoteRoot(root, /*preferNetworkFiles=*/true);
+    book.addPage("a b.html", "Local");
     server.Serve("/books/a%20b.html", HttpAnswer::Redirect("/moved"));
     server.Serve("/moved", "new");
     makeCopyAged(4);
@@ -78,9 +81,38 @@ TEST_F(RemoteFileCopiesTest, AnExpiredCopyIsFetchedAgain) {
 }
 
 TEST_F(RemoteFileCopiesTest, AFailedFetchOfAnExpiredCopyLeavesNone) {
+    book.addPage("a b.html", "Local");
     makeCopyAged(4);
     EXPECT_EQ(registry().cachedURLForLocalURL(copyURL, FetchPreference::Always), QUrl());
     EXPECT_EQ(server.RequestsFor("/books/a%20b.html").size(), 1);
+}
+
+TEST_F(RemoteFileCopiesTest, TheRegistrysOwnFilesAreNeverExpired) {
+    const FixtureBook withContents(inUserHelp("Notes"), "Notes");
+    withContents.addPage("toctmpl.htm", "Contents", "chapters");
+    enterBooks();
+    registry().setAllowNetworkAccess(true);
+    const QString contents = inCache("Notes/toc.htm");
+    ASSERT_TRUE(QFile::exists(contents));
+    const QString own[] = {inCache("TOCCache.plist"), inCache("URLCache/data8/a.d"),
+                           inCache("SearchResults/page.1.html"), contents,
+                           // Of a page that the book does not have.
+                           inCache("Mail/gone.html")};
+    const auto old = QDateTime::currentDateTimeUtc().addDays(-4);
+    for (const QString& path : own) {
+        if (!QFile::exists(path))
+            writeFile(path, "");
+        setModificationDate(path, old);
+    }
+    for (const QString& path : own) {
+        const QUrl url = QUrl::fromLocalFile(path);
+        EXPECT_EQ(registry().cachedURLForLocalURL(url, FetchPreference::Always), url);
+    }
+    EXPECT_EQ(registry().cachedURLForLocalURL(withContents.url("toc.htm"), FetchPreference::Always),
+              QUrl::fromLocalFile(contents));
+    for (const QString& path : own)
+        EXPECT_TRUE(QFile::exists(path)) << qPrintable(path);
+    EXPECT_THAT(server.Requests(), IsEmpty());
 }
 
 TEST_F(RemoteFileCopiesTest, OnlyAWholeAnswerIsSaved) {
@@ -102,7 +134,14 @@ TEST_F(RemoteFileCopiesTest, TheIndexWorkerGoesThroughItsQueue) {
     const QString outside = elsewhere("Outside.helpindex");
     const QString neighbour = writeFile(elsewhere("precious"), "");
     const QString keptPage = writeFile(inCache("Other/page.html"), "");
+    book.addPage("a b.html", "Local");
+    book.addPage("pages/b.html", "Local");
     writeFile(copy, "made under the old index");
+    writeFile(inCache("Mail/pages/b.html"), "made under the old index");
+    // Neither made from the index, nor copies of a file of the book.
+    writeFile(inCache("Mail/toc.htm"), "contents");
+    PendingCopy download(CacheFolder(inCache()), inCache("Mail/c.html"));
+    download.write("another download");
     for (const char* name : {"Book", "Outside"})
         server.Serve(std::string("/books/") + name + ".helpindex", freshIndex.toStdString());
     server.Serve("/books/Bad.helpindex", "no index");
@@ -122,7 +161,10 @@ TEST_F(RemoteFileCopiesTest, TheIndexWorkerGoesThroughItsQueue) {
     ASSERT_TRUE(waitUntil(
         [&] { return registry().activeIndices().size() == 3 && !worker.busyDownloading(); }));
 
-    EXPECT_THAT(cachedFiles(), ElementsAre("Book.helpindex"));
+    EXPECT_THAT(cachedFiles(), ElementsAre("Book.helpindex", "c.html.temporary",
+                                           "c.html.temporary.lock", "toc.htm"));
+    EXPECT_FALSE(QFile::exists(inCache("Mail/pages/b.html")));
+    EXPECT_TRUE(download.commit());
     EXPECT_EQ(registry().activeIndices()[index]->path(), indexCopy);
     EXPECT_EQ(registry().activeIndices()[book.path("Bad.helpindex")]->path(),
               book.path("Bad.helpindex"));

@@ -21,9 +21,20 @@ QString parsed(const HelpURL& url) {
     return text;
 }
 
-void expectParses(std::initializer_list<std::pair<const char*, const char*>> cases) {
-    for (const auto& [text, expected] : cases)
-        EXPECT_EQ(parsed(HelpURL::fromText(text)), expected) << text;
+struct Case {
+    const char* text;
+    const char* expected;
+    /// What a HelpURL made from a QUrl gives, as the callers make it, where that differs.
+    const char* fromQUrl = nullptr;
+};
+
+void expectParses(std::initializer_list<Case> cases) {
+    for (const Case& test : cases) {
+        EXPECT_EQ(parsed(HelpURL::fromText(test.text)), test.expected) << test.text;
+        EXPECT_EQ(parsed(HelpURL(QUrl(test.text))),
+                  QString(test.fromQUrl ? test.fromQUrl : test.expected))
+            << "as a QUrl: " << test.text;
+    }
 }
 
 TEST(HelpURL, FindsTheCommand) {
@@ -48,7 +59,9 @@ TEST(HelpURL, SplitsAValueFromItsOptionalKey) {
         {"help:search=foo  BookID = Mail", "search {bookid:Mail}{search:foo}"},
         {"help:search= 'foo'", "search {search:'foo}"},
         {"help:search=bookid=Mail", "search {bookid:Mail}"},
-        {"help:search=%22a+b%20100%%22&bookid=''", "search {search:a+b 100%}"},
+        // QUrl takes every "%" literally once one of them is.
+        {"help:search=%22a+b%20100%%22&bookid=''", "search {search:a+b 100%}",
+         "search {search:%22a+b%20100%%22}"},
         {"help:search='", "search "},
         {"help:searchall=", "searchall "},
         {"help:searchall='a bookid=b'", "searchall {searchall:a bookid=b}"},
@@ -84,7 +97,9 @@ TEST(HelpURL, ReadsATopicListsKeysInTheirFixedOrder) {
 TEST(HelpURL, ReadsAFileLocation) {
     expectParses({
         {"help://", "// {//:}"},
-        {"help://My Books/x/", "// {//:My Books/x}"},
+        // QUrl refuses a space in a host, and writes a host in lower case.
+        {"help://My Books/x/", "// {//:My Books/x}", "- -"},
+        {"help://Books/x/", "// {//:Books/x}", "// {//:books/x}"},
         {"help:///Books/a%20b.html#top", "// {//:localhost/Books/a b.html#top}"},
     });
 }
@@ -92,7 +107,9 @@ TEST(HelpURL, ReadsAFileLocation) {
 TEST(HelpURL, OpenGuideIsOnlyLogged) {
     const test::LogCapture log;
     expectParses({{"help:openguide=x", "openguide -"}});
-    EXPECT_THAT(log.lines(), testing::ElementsAre("help:openguide URLs are deprecated."));
+    // Once for the text and once for the QUrl.
+    const QString deprecated = "help:openguide URLs are deprecated.";
+    EXPECT_THAT(log.lines(), testing::ElementsAre(deprecated, deprecated));
 }
 
 TEST(HelpURL, EscapesAreUTF8OrElseInTheFirstInstalledEncodingThatFits) {

@@ -48,6 +48,10 @@ public:
     /// Whether `name` was there.
     virtual bool TOC_Remove(std::string_view name) = 0;
 
+    /// Raises StorageInvalid unless the file holds the first window of every block: a file that
+    /// was cut short lacks some of them.
+    virtual void RequireBlocksInFile() = 0;
+
     /// The file's length, and the free bytes inside it.
     virtual std::uint32_t TotalSpace() = 0;
     virtual std::uint32_t FreeSpace() = 0;

@@ -258,6 +258,20 @@ bool TermIndex::Validate(bool assertOnError, bool docsOnly) const {
     return ValidateDocInfos(assertOnError) && (docsOnly || ValidateTermInfos(assertOnError));
 }
 
+void TermIndex::ReadAllRecords() {
+    RequireOpen();
+    const auto readAll = [](const StoredSet& set) {
+        for (const auto records = set->MakeIterator(); records->Next();) {
+        }
+    };
+    for (const StoredSet* set : Sets())
+        readAll(*set);
+    for (const StoredSet& renames : renameSets) {
+        if (renames.records)
+            readAll(renames);
+    }
+}
+
 void TermIndex::Purge() {
     for (StoredSet* set : Sets()) {
         if (set->records)

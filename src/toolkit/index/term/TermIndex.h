@@ -87,6 +87,8 @@ public:
     /// Whether the documents' records are sound and, unless `docsOnly`, the terms' too. With
     /// `assertOnError` it raises rather than answer false.
     bool Validate(bool assertOnError, bool docsOnly) const;
+    /// Reads every record of every set, and so every page: raises what a damaged page raises.
+    void ReadAllRecords();
 
     // Changes
 

@@ -184,6 +184,17 @@ bool BuddyStorage::TOC_Remove(std::string_view name) {
     return TOC.Remove(name);
 }
 
+void BuddyStorage::RequireBlocksInFile() {
+    const QXLock lock(GetMutex());
+    RequireOpen();
+    // A block is written a window at a time, and its first window always.
+    const std::uint64_t end = TotalSpace();
+    blocks.ForEach([end](BlockID, BuddyBlock block) {
+        QXRequire(std::uint64_t{block.address} + std::min(block.Size(), QXDiskBlockSize) <= end,
+                  "block past the end of the file", StorageInvalid);
+    });
+}
+
 std::uint32_t BuddyStorage::TotalSpace() {
     return GetStoreStream().GetEOF();
 }

@@ -27,6 +27,7 @@ public:
     BlockID TOC_Get(std::string_view name) override;
     bool TOC_Remove(std::string_view name) override;
 
+    void RequireBlocksInFile() override;
     std::uint32_t TotalSpace() override;
     std::uint32_t FreeSpace() override;
     void Compact() override;

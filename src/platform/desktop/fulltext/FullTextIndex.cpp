@@ -148,6 +148,16 @@ std::vector<std::string> FullTextIndex::stemsOfCompletions(const std::string& pr
     return stems;
 }
 
+bool FullTextIndex::isIntact(std::chrono::milliseconds timeLimit) {
+    _database.setDeadline(QDeadlineTimer(timeLimit));
+    try {
+        Statement check = _database.prepare("PRAGMA integrity_check");
+        return check.step() && check.text(0) == u"ok" && !check.step();
+    } catch (const DatabaseError&) {
+        return false;
+    }
+}
+
 template <typename Key>
 std::optional<FullTextDocument> FullTextIndex::findDocument(Statement& select, const Key& key) {
     _database.setDeadline(QDeadlineTimer(kLookupTimeLimit));

@@ -53,6 +53,9 @@ public:
     /// query language is described in docs/formats/helpindex.md.
     std::vector<FullTextMatch> bestMatches(QStringView query, std::chrono::milliseconds timeLimit);
 
+    /// Whether the database's own integrity check finds it whole within the time.
+    bool isIntact(std::chrono::milliseconds timeLimit);
+
     std::optional<FullTextDocument> document(std::int64_t id);
     std::optional<FullTextDocument> documentAtPath(const QString& path);
 

@@ -41,15 +41,25 @@ HttpRequest ParseRequest(const std::string& head) {
 }
 
 std::string WireForm(const HttpAnswer& answer) {
+    using enum HttpAnswer::Delivery;
     std::ostringstream out;
     out << "HTTP/1.1 " << answer.status << " Status\r\nConnection: close\r\n"
         << "Content-Type: " << answer.contentType << "\r\n";
-    if (answer.delivery != HttpAnswer::Delivery::Endless)
+    if (answer.delivery == Chunked)
+        out << "Transfer-Encoding: chunked\r\n";
+    else if (answer.delivery != Endless && answer.delivery != CutOffWithoutLength)
         out << "Content-Length: " << answer.body.size() << "\r\n";
     for (const auto& [name, value] : answer.headers)
         out << name << ": " << value << "\r\n";
-    const bool cutOff = answer.delivery == HttpAnswer::Delivery::CutOff;
-    out << "\r\n" << answer.body.substr(0, answer.body.size() / (cutOff ? 2 : 1));
+    out << "\r\n";
+    if (answer.delivery == Chunked) {
+        if (!answer.body.empty())
+            out << std::hex << answer.body.size() << "\r\n" << answer.body << "\r\n";
+        out << "0\r\n\r\n";
+    } else {
+        const bool cutOff = answer.delivery == CutOff || answer.delivery == CutOffWithoutLength;
+        out << answer.body.substr(0, answer.body.size() / (cutOff ? 2 : 1));
+    }
     return out.str();
 }
 

@@ -24,6 +24,10 @@ struct HttpAnswer {
         Whole,
         /// Promises the whole body, sends half of it and hangs up.
         CutOff,
+        /// Names no length, sends half of the body and hangs up, as if that were all of it.
+        CutOffWithoutLength,
+        /// Sends the body in chunks.
+        Chunked,
         /// Names no length, and sends the body again and again until the client hangs up.
         Endless,
         /// Sends nothing and keeps the connection open.

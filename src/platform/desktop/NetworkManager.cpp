@@ -1,6 +1,7 @@
 #include "platform/desktop/NetworkManager.h"
 
 #include "platform/desktop/URLCache.h"
+#include "platform/desktop/URLLoading.h"
 #include "platform/desktop/URLText.h"
 
 #include <QAbstractNetworkCache>
@@ -8,7 +9,9 @@
 #include <QNetworkReply>
 #include <QTimer>
 
+#include <algorithm>
 #include <list>
+#include <map>
 
 namespace vandrel {
 namespace {
@@ -101,7 +104,8 @@ public:
     /// until no reply is left.
     void track(QNetworkReply& reply) {
         ++_replies;
-        connect(&reply, &QObject::destroyed, this, [this] {
+        connect(&reply, &QObject::destroyed, this, [this, &reply] {
+            _unframed.erase(&reply);
             if (--_replies == 0)
                 _unfinished.clear();
         });
@@ -127,8 +131,20 @@ public:
         return body.release();
     }
 
+    /// An answer whose body may be cut short unseen is not kept. Qt may prepare to keep it before
+    /// or after it tells of the headers that show this.
+    void keepNothingOf(const QNetworkReply& reply) {
+        _unframed.emplace(&reply, reply.url());
+        for (Unfinished& answer : _unfinished) {
+            if (answer.metaData.url() == reply.url())
+                answer.kept = false;
+        }
+    }
+
     QIODevice* prepare(const QNetworkCacheMetaData& metaData) override {
-        if (!metaData.isValid() || !metaData.saveToDisk())
+        const auto isUnframed = [&](const auto& reply) { return reply.second == metaData.url(); };
+        if (!metaData.isValid() || !metaData.saveToDisk() ||
+            std::ranges::any_of(_unframed, isUnframed))
             return nullptr;
         Unfinished& answer = _unfinished.emplace_back();
         answer.metaData = metaData;
@@ -138,7 +154,7 @@ public:
 
     void insert(QIODevice* device) override {
         _unfinished.remove_if([device](const Unfinished& answer) {
-            if (&answer.body == device)
+            if (&answer.body == device && answer.kept)
                 URLCache::shared().store({answer.metaData, answer.body.data()});
             return &answer.body == device;
         });
@@ -157,9 +173,11 @@ private:
     struct Unfinished {
         QNetworkCacheMetaData metaData;
         QBuffer body;
+        bool kept = true;
     };
 
     std::list<Unfinished> _unfinished;
+    std::map<const QNetworkReply*, QUrl> _unframed;
     int _replies = 0;
 };
 
@@ -177,6 +195,10 @@ QNetworkReply* NetworkManager::createRequest(Operation operation, const QNetwork
         QNetworkReply* reply =
             QNetworkAccessManager::createRequest(operation, request, outgoingData);
         _cacheAccess->track(*reply);
+        connect(reply, &QNetworkReply::metaDataChanged, _cacheAccess, [this, reply] {
+            if (!hasFramedBody(*reply))
+                _cacheAccess->keepNothingOf(*reply);
+        });
         limitSize(*reply, _sizeLimit);
         return reply;
     }

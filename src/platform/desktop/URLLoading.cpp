@@ -43,6 +43,14 @@ void limitTotalTime(QNetworkReply& reply, std::chrono::milliseconds limit) {
     timer->start(limit);
 }
 
+bool hasFramedBody(const QNetworkReply& reply) {
+    return reply.attribute(QNetworkRequest::SourceIsFromCacheAttribute).toBool() ||
+           reply.attribute(QNetworkRequest::Http2WasUsedAttribute).toBool() ||
+           reply.hasRawHeader("Content-Length") ||
+           reply.attribute(QNetworkRequest::OriginalContentLengthAttribute).isValid() ||
+           reply.rawHeader("Transfer-Encoding").toLower().contains("chunked");
+}
+
 std::optional<QByteArray> fetchSynchronously(const QUrl& url, std::chrono::milliseconds limit) {
     QEventLoop loop;
     NetworkManager manager;
@@ -52,7 +60,8 @@ std::optional<QByteArray> fetchSynchronously(const QUrl& url, std::chrono::milli
     loop.exec(QEventLoop::ExcludeUserInputEvents);
 
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (!reply->isFinished() || reply->error() != QNetworkReply::NoError || status != 200)
+    if (!reply->isFinished() || reply->error() != QNetworkReply::NoError || status != 200 ||
+        !hasFramedBody(*reply))
         return std::nullopt;
     return reply->readAll();
 }

@@ -40,8 +40,14 @@ QNetworkAccessManager& sharedNetworkManager();
 /// the server sends a byte now and then.
 void limitTotalTime(QNetworkReply& reply, std::chrono::milliseconds limit);
 
-/// The body of a complete 200 answer, from the URLCache when it can give one; else nothing. It
-/// blocks for at most `limit`, needs nothing of the main thread, and is meant for worker threads.
+/// Whether the end of the reply's body shows that it is whole: it came from the URLCache, over
+/// HTTP/2, or with a length or in chunks. Otherwise the server ends the body by closing the
+/// connection, and a body cut short looks the same. Such an answer is never kept in the URLCache.
+bool hasFramedBody(const QNetworkReply& reply);
+
+/// The body of a framed, complete 200 answer, from the URLCache when it can give one; else nothing.
+/// It blocks for at most `limit`, needs nothing of the main thread, and is meant for worker
+/// threads.
 std::optional<QByteArray> fetchSynchronously(const QUrl& url, std::chrono::milliseconds limit);
 
 /// The date as HTTP writes it: "Wed, 12 Jan 2005 14:03:22 GMT".

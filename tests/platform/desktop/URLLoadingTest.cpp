@@ -95,6 +95,23 @@ TEST_F(URLLoadingTest, KeepsOnlyWholeAnswersThatMayBeKept) {
     }
 }
 
+TEST_F(URLLoadingTest, AnAnswerWithoutALengthIsShownButNotKept) {
+    const QUrl unframed =
+        serve("/unframed",
+              {.body = "half a page", .delivery = HttpAnswer::Delivery::CutOffWithoutLength});
+    const QUrl chunked =
+        serve("/chunked", {.body = "page", .delivery = HttpAnswer::Delivery::Chunked});
+    const auto reply = load(unframed, CachePolicy::Default);
+    EXPECT_EQ(reply->error(), QNetworkReply::NoError);
+    EXPECT_EQ(reply->readAll(), "half ");
+    EXPECT_FALSE(URLCache::shared().hasResponse(unframed));
+    EXPECT_EQ(fetchOnWorker(unframed), std::nullopt);
+
+    EXPECT_EQ(load(chunked, CachePolicy::Default)->readAll(), "page");
+    EXPECT_TRUE(URLCache::shared().hasResponse(chunked));
+    EXPECT_EQ(fetchOnWorker(chunked), "page");
+}
+
 TEST_F(URLLoadingTest, AFetchGivesOnlyACompletePageInTime) {
     serve("/page", {.body = "page"});
     EXPECT_EQ(fetchOnWorker(serve("/moved", HttpAnswer::Redirect("/page"))), "page");

@@ -29,6 +29,8 @@ protected:
         return {{"error", {.status = 500, .body = body}},
                 {"partial", {.status = 206, .body = body}},
                 {"cut off", {.body = body, .delivery = HttpAnswer::Delivery::CutOff}},
+                {"cut off without a length",
+                 {.body = body, .delivery = HttpAnswer::Delivery::CutOffWithoutLength}},
                 {"hang-up", {.delivery = HttpAnswer::Delivery::HangUp}},
                 {"redirect to a file", HttpAnswer::Redirect("file://" + index.toStdString())}};
     }

@@ -23,7 +23,7 @@ public:
     void write(const QByteArray& bytes);
 
     bool commit();
-    /// Commits only what opens as the kind of index that the path names.
+    /// Commits only what reads through as the kind of index that the path names.
     bool commitIndex();
 
 private:

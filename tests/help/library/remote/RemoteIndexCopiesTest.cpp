@@ -1,7 +1,11 @@
 #include "RemoteBookTest.h"
 
+#include "help/library/model/IndexFormat.h"
 #include "help/library/registry/CacheFolder.h"
 #include "help/library/remote/IndexLoadDelegate.h"
+#include "help/library/remote/PendingCopy.h"
+#include "indexer/BookIndexer.h"
+#include "platform/desktop/Archive.h"
 #include "platform/desktop/Diagnostics.h"
 #include "platform/desktop/URLLoading.h"
 #include "toolkit/storage/QXStorage.h"
@@ -22,6 +26,22 @@ protected:
         return waitUntil([this] { return registry().activeIndices().contains(index); });
     }
     std::vector<HttpRequest> requests() const { return server.RequestsFor(kPath); }
+
+    /// The idx file of a second book, with the same remote root, which is entered too.
+    QString notesIndex() const {
+        const FixtureBook notes(inUserHelp("Notes"), "Notes");
+        for (int page = 0; page < 40; ++page) {
+            notes.addPage(QString("%1.html").arg(page), QString("Page %1").arg(page),
+                          QString("apples pears plums %1 ").arg(page).repeated(page + 1));
+        }
+        const auto summary = indexer::indexBook(
+            notes.folder().toStdString(),
+            {.format = indexer::Format::Idx, .remoteRoot = root, .preferNetwork = true});
+        enterBooks();
+        registry().setAllowNetworkAccess(true);
+        registry().setIsConnected(true);
+        return QString::fromStdString(summary.file.string());
+    }
 
     const std::string kPath = "/books/Book.helpindex";
 };
@@ -67,8 +87,9 @@ TEST_F(RemoteIndexCopiesTest, ACopyOlderThanItsIndexFileGivesWayToIt) {
         setModificationDate(index, copied.addDays(1));
         EXPECT_EQ(cachedPath(), "");
         EXPECT_FALSE(QFile::exists(indexCopy));
-        if (online)
+        if (online) {
             ASSERT_TRUE(waitUntil([&] { return !requests().empty(); }));
+        }
     }
     ASSERT_EQ(requests().size(), 1);
     EXPECT_EQ(requests()[0].headers.at("if-modified-since"), "Mon, 08 Mar 2010 01:02:03 GMT");
@@ -223,15 +244,36 @@ TEST_F(RemoteIndexCopiesTest, TheDebugSwitchTracesEachStepOfADownload) {
     }
 }
 
-TEST_F(RemoteIndexCopiesTest, AnIdxCopyMustBeAStorageWithAnIndexAndIsWrittenByOneAtATime) {
+TEST_F(RemoteIndexCopiesTest, AnIdxCopyCutShortWithoutALengthReplacesNothing) {
+    const QString copyPath = inCache("Notes/Notes idx");
+    const QString local = notesIndex();
+    const QByteArray whole = contentsOf(local);
+    const auto download = [&](HttpAnswer::Delivery delivery) {
+        registry().setActiveIndices({});
+        server.Serve("/books/Notes%20idx", {.body = whole.toStdString(), .delivery = delivery});
+        registry().cachedIndexPathForLocalIndexPath(local);
+        return waitUntil([&] { return registry().activeIndices().contains(local); });
+    };
+    // It looks whole, but does not read through.
+    ASSERT_TRUE(download(HttpAnswer::Delivery::CutOffWithoutLength));
+    EXPECT_EQ(registry().activeIndices()[local]->path(), local);
+    EXPECT_FALSE(QFile::exists(copyPath));
+
+    // Chunks show the end of the body.
+    ASSERT_TRUE(download(HttpAnswer::Delivery::Chunked));
+    EXPECT_EQ(registry().activeIndices()[local]->path(), copyPath);
+    EXPECT_TRUE(contentsOf(copyPath) == whole);
+}
+
+TEST_F(RemoteIndexCopiesTest, AnIndexCopyMustReadThroughAndIsWrittenByOneAtATime) {
     const CacheFolder folder(inCache());
-    const QString copyPath = inCache("Mail/Mail idx");
-    const auto commits = [&](const QByteArray& bytes) {
+    const auto commits = [&](const QString& copyPath, const QByteArray& bytes) {
         PendingCopy copy(folder, copyPath);
         copy.write(bytes);
         EXPECT_FALSE(PendingCopy(folder, copyPath).isOpen());
         return copy.commitIndex();
     };
+    const QString idxCopy = inCache("Mail/Mail idx");
     const auto storageWith = [&](std::string_view blockName) {
         const auto storage = MakeHFSStorage(book.path("storage").toStdString());
         storage->Initialize();
@@ -239,11 +281,23 @@ TEST_F(RemoteIndexCopiesTest, AnIdxCopyMustBeAStorageWithAnIndexAndIsWrittenByOn
         storage->Commit();
         return contentsOf(book.path("storage"));
     };
-    EXPECT_FALSE(commits(freshIndex));
-    EXPECT_FALSE(commits(storageWith("Other")));
+    EXPECT_FALSE(commits(idxCopy, freshIndex));
+    EXPECT_FALSE(commits(idxCopy, storageWith("Other")));
+    EXPECT_FALSE(commits(idxCopy, storageWith("QXDefaultHelpIndex")));
+    const QByteArray idx = contentsOf(notesIndex());
+    for (qsizetype size = 512; size < idx.size(); size += 512)
+        EXPECT_FALSE(commits(idxCopy, idx.first(size))) << size << " of " << idx.size();
+
+    // A whole archive around a database that is not whole.
+    QVariantMap archive = unarchiveDictionary(freshIndex).value();
+    const QByteArray database = archive.value(DWI_INDEX_DATA).toByteArray();
+    archive.insert(DWI_INDEX_DATA, database.first(database.size() - 4096));
+    EXPECT_FALSE(commits(indexCopy, archiveDictionary(archive)));
     EXPECT_THAT(cachedFiles(), IsEmpty());
-    EXPECT_TRUE(commits(storageWith("QXDefaultHelpIndex")));
-    EXPECT_THAT(cachedFiles(), ElementsAre("Mail idx"));
+
+    EXPECT_TRUE(commits(idxCopy, idx));
+    EXPECT_TRUE(commits(indexCopy, freshIndex));
+    EXPECT_THAT(cachedFiles(), ElementsAre("Book.helpindex", "Mail idx"));
 }
 
 } // namespace

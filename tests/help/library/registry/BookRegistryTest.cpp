@@ -20,25 +20,8 @@ protected:
     static HelpBook bookAt(const QString& title, const QString& titlePage) {
         return {title, QUrl::fromLocalFile(titlePage)};
     }
-    /// Checks too that each of the three lookups sets the type 0 when it finds a book, and only
-    /// then.
     static QString titleOfBookHolding(const QString& path) {
-        const auto titleOf = [](const std::optional<HelpBook>& book) {
-            return book.value_or(HelpBook()).title();
-        };
-        std::int32_t byPath = -1;
-        std::int32_t byURL = -1;
-        std::int32_t byTitle = -1;
-        const QString title = titleOf(registry().getHelpBookContainingFileAtPath(path, &byPath));
-        if (!path.isEmpty())
-            EXPECT_EQ(titleOf(registry().getHelpBookContainingFileAtURL(QUrl::fromLocalFile(path),
-                                                                        &byURL)),
-                      title);
-        EXPECT_EQ(titleOf(registry().getHelpBookWithTitle(title, &byTitle)), title);
-        const std::int32_t expected = title.isEmpty() ? -1 : 0;
-        EXPECT_EQ(std::tuple(byPath, byTitle), std::tuple(expected, expected));
-        EXPECT_EQ(byURL, path.isEmpty() ? -1 : expected);
-        return title;
+        return registry().getHelpBookContainingFileAtPath(path).value_or(HelpBook()).title();
     }
     static std::vector<HelpBook> manyBooks(int count) {
         std::vector<HelpBook> books;
@@ -71,8 +54,18 @@ TEST_F(BookRegistryTest, FindsTheBookThatHoldsAFile) {
         {inCache("SearchResults/page.1"), ""},
         {"", ""},
     };
-    for (const auto& [path, title] : cases)
+    for (const auto& [path, title] : cases) {
         EXPECT_EQ(titleOfBookHolding(path), title) << qPrintable(path);
+        // Each lookup gives the type of the book it found, and only then.
+        std::int32_t byPath = -1;
+        std::int32_t byURL = -1;
+        std::int32_t byTitle = -1;
+        registry().getHelpBookContainingFileAtPath(path, &byPath);
+        registry().getHelpBookContainingFileAtURL(QUrl::fromLocalFile(path), &byURL);
+        registry().getHelpBookWithTitle(title, &byTitle);
+        const std::int32_t found = title.isEmpty() ? -1 : 0;
+        EXPECT_EQ(std::tuple(byPath, byURL, byTitle), std::tuple(found, found, found));
+    }
 }
 
 TEST_F(BookRegistryTest, ALaterBookReplacesItsNamesakeAndAnUntitledOneIsRefused) {

@@ -31,6 +31,7 @@ namespace {
 std::mutex logMutex;
 QStringList loggedLines;
 QtMessageHandler previousHandler = nullptr;
+int captures = 0;
 
 void captureMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     const std::scoped_lock lock(logMutex);
@@ -80,11 +81,14 @@ bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds
 LogCapture::LogCapture() {
     const std::scoped_lock lock(logMutex);
     loggedLines.clear();
-    previousHandler = qInstallMessageHandler(captureMessage);
+    if (captures++ == 0)
+        previousHandler = qInstallMessageHandler(captureMessage);
 }
 
 LogCapture::~LogCapture() {
-    qInstallMessageHandler(previousHandler);
+    const std::scoped_lock lock(logMutex);
+    if (--captures == 0)
+        qInstallMessageHandler(previousHandler);
 }
 
 QStringList LogCapture::lines() const {

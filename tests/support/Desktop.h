@@ -28,7 +28,8 @@ QString homePath();
 [[nodiscard]] bool waitUntil(const std::function<bool()>& condition,
                              std::chrono::milliseconds limit = std::chrono::seconds(20));
 
-/// Collects the lines of the system log, from every thread, while it lives. One at a time.
+/// Collects the lines of the system log, from every thread, while it lives. One inside another
+/// starts the lines afresh, and the outer one goes on with them.
 class LogCapture {
 public:
     LogCapture();

@@ -288,10 +288,11 @@ TEST_F(RemoteIndexCopiesTest, AnIndexCopyMustReadThroughAndIsWrittenByOneAtATime
     for (qsizetype size = 512; size < idx.size(); size += 512)
         EXPECT_FALSE(commits(idxCopy, idx.first(size))) << size << " of " << idx.size();
 
-    // A whole archive around a database that is not whole.
+    // A whole archive around a database of which one page, that opening does not read, is lost.
     QVariantMap archive = unarchiveDictionary(freshIndex).value();
-    const QByteArray database = archive.value(DWI_INDEX_DATA).toByteArray();
-    archive.insert(DWI_INDEX_DATA, database.first(database.size() - 4096));
+    QByteArray database = archive.value(DWI_INDEX_DATA).toByteArray();
+    database.replace(4096, 4096, QByteArray(4096, '\0'));
+    archive.insert(DWI_INDEX_DATA, database);
     EXPECT_FALSE(commits(indexCopy, archiveDictionary(archive)));
     EXPECT_THAT(cachedFiles(), IsEmpty());
 

@@ -37,8 +37,8 @@ Database& checked(Database& database) {
     return database;
 }
 
-Database& ranking(Database& database, const PageLengths& lengths) {
-    addRelevanceFunction(database, lengths);
+Database& ranking(Database& database, IndexStatistics& statistics) {
+    addRelevanceFunction(database, statistics);
     return database;
 }
 
@@ -54,9 +54,9 @@ bool isBetter(const FullTextMatch& a, const FullTextMatch& b) {
 
 FullTextIndex::FullTextIndex(const QByteArray& data)
     : _database(data),
-      _lengths(checked(_database)),
+      _statistics(checked(_database)),
       _selectMatches(
-          ranking(_database, _lengths)
+          ranking(_database, _statistics)
               .prepare("SELECT rowid, relevance(stems, ?1) FROM stems WHERE stems MATCH ?1")),
       _selectStems(_database.prepare("SELECT stem FROM forms WHERE word >= ?1 AND word < ?2"
                                      " AND NOT (stem >= ?1 AND stem < ?2)")),

@@ -68,7 +68,7 @@ private:
     std::optional<FullTextDocument> findDocument(fulltext::Statement& select, const Key& key);
 
     fulltext::Database _database;
-    fulltext::PageLengths _lengths;
+    fulltext::IndexStatistics _statistics;
     fulltext::Statement _selectMatches;
     fulltext::Statement _selectStems;
     fulltext::Statement _selectByID;

@@ -24,6 +24,8 @@ constexpr int kAllColumns = -1;
 constexpr int kColumnCount = 2;
 /// Ids are given in turn from 1, so a sound index has no gaps.
 constexpr std::size_t kMostIDsPerRow = 2;
+/// Some hundreds of searches' worth.
+constexpr std::size_t kMostPhrasesKept = 4096;
 
 /// One of SQLite's variable-length integers, as FTS5 stores the sizes of a page's columns; null
 /// when the bytes end first or it is too large for a size.
@@ -61,31 +63,44 @@ struct QueryStatistics {
     std::vector<double> phraseWeights;
 };
 
-/// Whether each quoted phrase of an expression is a prefix, which FTS5 itself does not tell a
-/// ranking function.
-std::vector<bool> prefixesIn(std::string_view expression) {
-    std::vector<bool> isPrefix;
+struct Phrase {
+    /// As it stands in the expression, with a star after a prefix.
+    std::string text;
+    bool isPrefix = false;
+};
+
+/// The quoted phrases of an expression, and whether each is a prefix, which FTS5 itself does not
+/// tell a ranking function.
+std::vector<Phrase> phrasesIn(std::string_view expression) {
+    std::vector<Phrase> phrases;
     bool isQuoted = false;
     for (const char character : expression) {
-        isQuoted ^= character == '"';
-        if (character == '"' && isQuoted)
-            isPrefix.push_back(false);
-        else if (character == '*' && !isQuoted && !isPrefix.empty())
-            isPrefix.back() = true;
+        if (character == '"') {
+            isQuoted = !isQuoted;
+            if (isQuoted)
+                phrases.emplace_back();
+        } else if (isQuoted) {
+            phrases.back().text += character;
+        } else if (character == '*' && !phrases.empty()) {
+            phrases.back().isPrefix = true;
+        }
     }
-    return isPrefix;
+    for (Phrase& phrase : phrases)
+        phrase.text += phrase.isPrefix ? "*" : "";
+    return phrases;
 }
 
 /// One matching page, seen through FTS5's interface for ranking functions.
 class MatchedPage {
 public:
-    MatchedPage(const Fts5ExtensionApi& api, Fts5Context* context, std::string_view expression)
-        : _api(api), _context(context), _expression(expression) {}
+    MatchedPage(const Fts5ExtensionApi& api, Fts5Context* context, std::string_view expression,
+                IndexStatistics& index)
+        : _api(api), _context(context), _expression(expression), _index(index) {}
 
-    double score(const PageLengths& lengths) const {
+    double score() const {
         const QueryStatistics& query = statistics();
         int length = 0;
-        if (const std::optional<int> known = lengths.of(_api.xRowid(_context)))
+        if (const std::optional<int> known = _index.lengthOf(_api.xRowid(_context)))
             length = *known;
         else
             check(_api.xColumnSize(_context, kAllColumns, &length));
@@ -126,15 +141,24 @@ private:
     /// Rarity only divides the query among its words. Taken as it is, it would put all of a small
     /// book behind all of a large one, and the book about a word behind those that mention it.
     std::vector<double> weightsByRarity(double pages) const {
-        std::vector<bool> prefixes = prefixesIn(_expression);
-        prefixes.resize(static_cast<std::size_t>(_api.xPhraseCount(_context)));
+        std::vector<Phrase> phrases = phrasesIn(_expression);
+        const auto phraseCount = static_cast<std::size_t>(_api.xPhraseCount(_context));
+        // Only then do the texts name the phrases of FTS5.
+        const bool textsHold = phrases.size() == phraseCount;
+        phrases.resize(phraseCount);
         std::vector<double> weights;
         double ofWholeWords = 0;
         double holders = 0;
         int phrase = 0;
-        for (const bool isPrefix : prefixes) {
+        for (const auto& [text, isPrefix] : phrases) {
+            const std::optional<double> known =
+                textsHold ? _index.pagesHolding(text) : std::nullopt;
+            const double holding = known ? *known : pagesHolding(phrase);
+            if (textsHold && !known)
+                _index.notePagesHolding(text, holding);
+            ++phrase;
             // "createdb" is rare, but says no more about "create" than that word itself does.
-            holders = std::clamp(pagesHolding(phrase++), isPrefix ? holders : 0, pages);
+            holders = std::clamp(holding, isPrefix ? holders : 0, pages);
             const double rarity = std::log((pages + 1) / (holders + 0.5));
             weights.push_back(isPrefix ? kPrefixWeight * rarity : rarity);
             ofWholeWords += isPrefix ? 0 : rarity;
@@ -168,6 +192,7 @@ private:
     const Fts5ExtensionApi& _api;
     Fts5Context* _context;
     std::string_view _expression;
+    IndexStatistics& _index;
 };
 
 void relevance(const Fts5ExtensionApi* api, Fts5Context* context, sqlite3_context* result,
@@ -175,8 +200,8 @@ void relevance(const Fts5ExtensionApi* api, Fts5Context* context, sqlite3_contex
     const unsigned char* text = argumentCount > 0 ? sqlite3_value_text(arguments[0]) : nullptr;
     const char* expression = text ? reinterpret_cast<const char*>(text) : "";
     try {
-        const auto& lengths = *static_cast<const PageLengths*>(api->xUserData(context));
-        sqlite3_result_double(result, MatchedPage(*api, context, expression).score(lengths));
+        auto& index = *static_cast<IndexStatistics*>(api->xUserData(context));
+        sqlite3_result_double(result, MatchedPage(*api, context, expression, index).score());
     } catch (const std::exception& error) {
         sqlite3_result_error(result, error.what(), -1);
     }
@@ -184,7 +209,7 @@ void relevance(const Fts5ExtensionApi* api, Fts5Context* context, sqlite3_contex
 
 } // namespace
 
-PageLengths::PageLengths(Database& database) {
+IndexStatistics::IndexStatistics(Database& database) {
     std::vector<std::pair<std::int64_t, std::int32_t>> rows;
     try {
         Statement select = database.prepare("SELECT id, sz FROM stems_docsize");
@@ -199,23 +224,33 @@ PageLengths::PageLengths(Database& database) {
     for (const auto& [id, length] : rows) {
         if (id < 1 || id > mostIDs)
             continue;
-        if (static_cast<std::size_t>(id) >= _byID.size())
-            _byID.resize(static_cast<std::size_t>(id) + 1, -1);
-        _byID[static_cast<std::size_t>(id)] = length;
+        if (static_cast<std::size_t>(id) >= _lengthsByID.size())
+            _lengthsByID.resize(static_cast<std::size_t>(id) + 1, -1);
+        _lengthsByID[static_cast<std::size_t>(id)] = length;
     }
 }
 
-std::optional<int> PageLengths::of(std::int64_t id) const {
-    if (id < 0 || static_cast<std::uint64_t>(id) >= _byID.size() ||
-        _byID[static_cast<std::size_t>(id)] < 0)
+std::optional<int> IndexStatistics::lengthOf(std::int64_t id) const {
+    if (id < 0 || static_cast<std::uint64_t>(id) >= _lengthsByID.size() ||
+        _lengthsByID[static_cast<std::size_t>(id)] < 0)
         return std::nullopt;
-    return _byID[static_cast<std::size_t>(id)];
+    return _lengthsByID[static_cast<std::size_t>(id)];
 }
 
-void addRelevanceFunction(Database& database, const PageLengths& lengths) {
+std::optional<double> IndexStatistics::pagesHolding(const std::string& phrase) const {
+    const auto known = _pagesByPhrase.find(phrase);
+    return known == _pagesByPhrase.end() ? std::nullopt : std::optional(known->second);
+}
+
+void IndexStatistics::notePagesHolding(const std::string& phrase, double count) {
+    if (_pagesByPhrase.size() >= kMostPhrasesKept)
+        _pagesByPhrase.clear();
+    _pagesByPhrase.emplace(phrase, count);
+}
+
+void addRelevanceFunction(Database& database, IndexStatistics& statistics) {
     fts5_api& api = database.fts5();
-    check(api.xCreateFunction(&api, "relevance", const_cast<PageLengths*>(&lengths), relevance,
-                              nullptr));
+    check(api.xCreateFunction(&api, "relevance", &statistics, relevance, nullptr));
 }
 
 } // namespace vandrel::fulltext

@@ -2,24 +2,32 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace vandrel::fulltext {
 
 class Database;
 
-/// The number of words of each page, read once from FTS5's own record of them, so that ranking a
-/// match looks nothing up. Rows that are damaged, or not read before the database's deadline, are
-/// left out; FTS5 is asked for those.
-class PageLengths {
+/// What ranking keeps of an index from one match, and one search, to the next: the number of words
+/// of each page, read once from FTS5's own record of them, and how many pages hold each phrase that
+/// a search has met. Rows that are damaged, or not read before the database's deadline, are left
+/// out; FTS5 is asked for those.
+class IndexStatistics {
 public:
-    explicit PageLengths(Database& database);
+    explicit IndexStatistics(Database& database);
 
-    std::optional<int> of(std::int64_t id) const;
+    std::optional<int> lengthOf(std::int64_t id) const;
+
+    /// `phrase` is as it stands in an expression, with a star after a prefix.
+    std::optional<double> pagesHolding(const std::string& phrase) const;
+    void notePagesHolding(const std::string& phrase, double count);
 
 private:
     /// By id; -1 for one that is not known.
-    std::vector<std::int32_t> _byID;
+    std::vector<std::int32_t> _lengthsByID;
+    std::unordered_map<std::string, double> _pagesByPhrase;
 };
 
 /// Gives the database the function `relevance(stems, expression)`: the BM25 score of a match, above
@@ -29,7 +37,7 @@ private:
 ///
 /// FTS5's own bm25() gives no weight to a word that half of the pages hold, which in a book of a
 /// few pages is most words.
-/// `lengths` must outlive the database.
-void addRelevanceFunction(Database& database, const PageLengths& lengths);
+/// `statistics` must be of this database, and outlive it.
+void addRelevanceFunction(Database& database, IndexStatistics& statistics);
 
 } // namespace vandrel::fulltext

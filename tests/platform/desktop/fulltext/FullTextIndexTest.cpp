@@ -136,6 +136,29 @@ TEST(FullTextIndex, AWordOutranksARareOneThatMerelyBeginsLikeIt) {
     EXPECT_EQ(ranked(*FullTextIndex::open(indexData(pages)), "create*").indexOf("compound"), 9);
 }
 
+TEST(FullTextIndex, ScoresStayTheSameWhateverWasSearchedBefore) {
+    const QByteArray data = indexData({
+        {"a", "Printing", "print print printers"},
+        {"b", "Colors", "printing in color"},
+        {"c", "Setup", "printers and color printers"},
+    });
+    const auto scores = [](FullTextIndex& index, const QString& query) {
+        std::vector<float> found;
+        for (const FullTextMatch& match : index.bestMatches(query, 10s))
+            found.push_back(match.score);
+        return found;
+    };
+    const std::vector<QString> queries{"color*", "print* color*", "\"printers\" color",
+                                       "setup -color", "print"};
+    for (const QString& query : queries) {
+        const auto fresh = FullTextIndex::open(data);
+        const auto used = FullTextIndex::open(data);
+        for (const QString& other : queries)
+            scores(*used, other);
+        EXPECT_EQ(scores(*used, query), scores(*fresh, query)) << query.toStdString();
+    }
+}
+
 TEST(FullTextIndex, UniqueTermsLeaveOutFunctionWordsOnlyBesideOthers) {
     EXPECT_THAT(FullTextIndex::uniqueTerms(u"How do I Print, print pg_dump?"),
                 ElementsAre("print", "pg_dump"));

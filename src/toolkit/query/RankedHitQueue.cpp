@@ -2,8 +2,8 @@
 
 namespace vandrel {
 
-const RankedHit* RankedHitQueue::HitOfSameDocument(const RankedHit& hit) const {
-    decltype(byDoc)::Finger finger;
+const RankedHit* RankedHitQueue::HitOfSameDocument(const RankedHit& hit,
+                                                   ByDoc::Finger& finger) const {
     const auto* node = byDoc.SetFinger(&hit, finger);
     const RankedHit* other = node ? node->data : nullptr;
     const bool isSame = other && accessor.HitEqual(other->GetIndex(), other->GetDocument(),
@@ -14,7 +14,11 @@ const RankedHit* RankedHitQueue::HitOfSameDocument(const RankedHit& hit) const {
 void RankedHitQueue::AddHit(std::unique_ptr<RankedHit> hit) {
     if (!std::isfinite(hit->GetScore()))
         return;
-    if (const RankedHit* earlier = HitOfSameDocument(*hit)) {
+    // Where the queue keeps its documents, the search for the same one found the hit's place.
+    ByDoc::Finger placeOfDocument;
+    const RankedHit* earlier = HitOfSameDocument(*hit, placeOfDocument);
+    const bool keepsPlace = !earlier && Count() < maxHits;
+    if (earlier) {
         hit = accessor.MergeHits(*earlier, *hit);
         RemoveHit(*earlier);
     } else if (Count() == maxHits) {
@@ -25,7 +29,14 @@ void RankedHitQueue::AddHit(std::unique_ptr<RankedHit> hit) {
     decltype(byScore)::Finger finger;
     QXRequire(!byScore.Find(added, finger), "unable to add by-score index", QXAssertionFailure);
     byScore.Insert(std::move(hit), finger);
-    QXRequire(!byDoc.Put(added), "unable to add by-doc index", QXAssertionFailure);
+    if (!keepsPlace) {
+        QXRequire(!byDoc.Put(added), "unable to add by-doc index", QXAssertionFailure);
+        return;
+    }
+    const auto* next = ByDoc::FingeredNode(placeOfDocument);
+    QXRequire(!next || RHQByDoc{&accessor}(added, next->data), "unable to add by-doc index",
+              QXAssertionFailure);
+    byDoc.Insert(added, placeOfDocument);
 }
 
 void RankedHitQueue::RemoveHit(const RankedHit& hit) {

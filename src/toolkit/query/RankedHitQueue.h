@@ -58,12 +58,15 @@ private:
         }
     };
 
-    const RankedHit* HitOfSameDocument(const RankedHit& hit) const;
+    using ByDoc = SkipList<const RankedHit*, RHQByDoc>;
+
+    /// Leaves `finger` where the hit's document goes among them.
+    const RankedHit* HitOfSameDocument(const RankedHit& hit, ByDoc::Finger& finger) const;
 
     const RankedAccessor& accessor;
     std::uint32_t maxHits;
     SkipList<std::unique_ptr<RankedHit>, RHQByScore> byScore;
-    SkipList<const RankedHit*, RHQByDoc> byDoc;
+    ByDoc byDoc;
 };
 
 } // namespace vandrel

@@ -17,19 +17,20 @@ std::optional<std::string> HelpindexWriter::add(const Page& page) {
     _builder.add({path, page.title.left(kLongestProperty), page.abstract.left(kLongestProperty)},
                  page.hasTitle ? page.title : QString(), page.text);
     for (const QString& anchor : page.anchors)
-        _anchors.add(anchor, path);
+        _anchors->add(anchor, path);
     return std::nullopt;
 }
 
 QByteArray HelpindexWriter::finish() {
     QVariantMap archive{
-        {DWI_INDEX_DATA, _builder.finish()},
         {DWI_USE_REMOTE_ROOT, !_options.remoteRoot.isEmpty()},
         {DWI_REMOTE_ROOT, _options.remoteRoot},
         {DWI_PREFER_NETWORK_FILES, _options.preferNetwork},
     };
-    if (!_anchors.isEmpty())
-        archive.insert(DWI_ANCHOR_DATA, _anchors.finish());
+    if (!_anchors->isEmpty())
+        archive.insert(DWI_ANCHOR_DATA, _anchors->finish());
+    _anchors.reset();
+    archive.insert(DWI_INDEX_DATA, _builder.finish());
     return archiveDictionary(archive);
 }
 

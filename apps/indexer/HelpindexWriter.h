@@ -13,13 +13,14 @@ public:
     explicit HelpindexWriter(IndexOptions options) : _options(std::move(options)) {}
 
     std::optional<std::string> add(const Page& page) override;
-    std::size_t anchorCount() override { return _anchors.nameCount(); }
+    std::size_t anchorCount() override { return _anchors->nameCount(); }
     QByteArray finish() override;
 
 private:
     IndexOptions _options;
     FullTextIndexBuilder _builder;
-    AnchorTable::Builder _anchors;
+    /// Let go before the index is finished, which takes the most memory.
+    std::optional<AnchorTable::Builder> _anchors{std::in_place};
 };
 
 } // namespace vandrel::indexer

@@ -46,7 +46,7 @@ void FullTextIndexBuilder::storeWordForms() {
 }
 
 std::string_view FullTextIndexBuilder::Stems::of(std::string_view word) {
-    const std::size_t hash = std::hash<std::string_view>()(word);
+    const auto hash = static_cast<std::uint32_t>(std::hash<std::string_view>()(word));
     std::size_t place = hash & (_slots.size() - 1);
     for (;; place = (place + 1) & (_slots.size() - 1)) {
         const Slot& slot = _slots[place];
@@ -58,7 +58,7 @@ std::string_view FullTextIndexBuilder::Stems::of(std::string_view word) {
     Slot& slot = _slots[place];
     slot.hash = hash;
     slot.word = _bytes.size();
-    slot.wordLength = word.size();
+    slot.wordLength = static_cast<std::uint32_t>(word.size());
     _bytes.append(word);
     const std::string stem = _stemmer.stem(word);
     slot.stem = slot.word;
@@ -66,7 +66,7 @@ std::string_view FullTextIndexBuilder::Stems::of(std::string_view word) {
         slot.stem = _bytes.size();
         _bytes.append(stem);
     }
-    slot.stemLength = stem.size();
+    slot.stemLength = static_cast<std::uint32_t>(stem.size());
     const std::string_view found = text(slot.stem, slot.stemLength);
     if (++_count * 2 > _slots.size())
         grow();

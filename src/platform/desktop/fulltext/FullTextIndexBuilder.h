@@ -36,11 +36,11 @@ private:
 
     private:
         struct Slot {
-            std::size_t hash = 0;
             std::size_t word = 0;
-            std::size_t wordLength = 0;
             std::size_t stem = 0;
-            std::size_t stemLength = 0;
+            std::uint32_t wordLength = 0;
+            std::uint32_t stemLength = 0;
+            std::uint32_t hash = 0;
             bool isUsed() const { return wordLength != 0; }
         };
 

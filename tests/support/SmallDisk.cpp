@@ -1,6 +1,7 @@
 #include "support/SmallDisk.h"
 
 #include <string>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/mount.h>
@@ -8,24 +9,30 @@
 
 namespace vandrel::test {
 
-SmallDisk::SmallDisk(std::size_t bytes)
-    : mounted(mount("tmpfs", folder.Path().c_str(), "tmpfs", MS_NOSUID | MS_NODEV,
+SmallDisk::SmallDisk(std::size_t bytes, std::filesystem::path at)
+    : mountPoint(at.empty() ? folder.Path() : std::move(at)),
+      size(bytes),
+      mounted(mount("tmpfs", mountPoint.c_str(), "tmpfs", MS_NOSUID | MS_NODEV,
                     ("size=" + std::to_string(bytes) + ",mode=0700").c_str()) == 0) {}
 
 SmallDisk::~SmallDisk() {
     if (mounted)
-        umount2(folder.Path().c_str(), MNT_DETACH);
+        umount2(mountPoint.c_str(), MNT_DETACH);
 }
 
 void SmallDisk::Fill() const {
+    if (!mounted)
+        return;
     const int file =
-        open((folder / ".filling").c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+        open((mountPoint / ".filling").c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
     const std::string block(4096, 'x');
-    while (write(file, block.data(), block.size()) > 0) {
-    }
+    // Never more than the disk holds, whatever happened to it.
+    std::size_t written = 0;
+    while (written < size && write(file, block.data(), block.size()) > 0)
+        written += block.size();
     // Whatever was left of the last page.
-    while (write(file, block.data(), 1) > 0) {
-    }
+    while (written < size && write(file, block.data(), 1) > 0)
+        ++written;
     close(file);
 }
 

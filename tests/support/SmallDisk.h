@@ -6,11 +6,12 @@
 
 namespace vandrel::test {
 
-/// A disk of its own, of a few pages, mounted on a fresh folder while it lives, so that a test can
-/// fill it. Only a process that may mount file systems gets one; the others skip such tests.
+/// A disk of its own, of a few pages, mounted on a fresh folder, or over the folder `at`, while it
+/// lives, so that a test can fill it. Only a process that may mount file systems gets one; the
+/// others skip such tests.
 class SmallDisk {
 public:
-    explicit SmallDisk(std::size_t bytes);
+    explicit SmallDisk(std::size_t bytes, std::filesystem::path at = {});
     ~SmallDisk();
     SmallDisk(const SmallDisk&) = delete;
     SmallDisk& operator=(const SmallDisk&) = delete;
@@ -26,6 +27,8 @@ public:
 
 private:
     TempFolder folder;
+    std::filesystem::path mountPoint;
+    std::size_t size;
     bool mounted;
 };
 

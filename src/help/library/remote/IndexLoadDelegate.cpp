@@ -97,7 +97,7 @@ void IndexLoadDelegate::downloadDecideDestination(bool saves) {
     CacheController::sharedCacheController()._createDirectorysInPath(_cacheFilePath);
     _copy.emplace(_folder, _cacheFilePath);
     if (!_copy->isOpen()) {
-        downloadDidFailWithError(QNetworkReply::OperationCanceledError);
+        downloadDidFailWithError(_copy->failure());
         return;
     }
     debugLog(QString("NSURLDownloadDelegate %1 did create file at: %2")
@@ -114,9 +114,11 @@ void IndexLoadDelegate::downloadDidReceiveData() {
 
 void IndexLoadDelegate::downloadDidFinish() {
     if (_download->error() != QNetworkReply::NoError) {
-        downloadDidFailWithError(_download->error());
-    } else if (!_copy || !_copy->commitIndex()) {
-        downloadDidFailWithError(QNetworkReply::UnknownContentError);
+        downloadDidFailWithError(QString::number(_download->error()));
+    } else if (!_copy) {
+        downloadDidFailWithError(QString::number(QNetworkReply::UnknownContentError));
+    } else if (!_copy->commitIndex()) {
+        downloadDidFailWithError(_copy->failure());
     } else {
         reportOutcome();
         debugLog("Download of index file did finish: " + description());
@@ -124,10 +126,10 @@ void IndexLoadDelegate::downloadDidFinish() {
     }
 }
 
-void IndexLoadDelegate::downloadDidFailWithError(QNetworkReply::NetworkError error) {
+void IndexLoadDelegate::downloadDidFailWithError(const QString& error) {
     reportOutcome();
-    debugLog(QString("NSURLDownloadDelegate: %1 didFailLoadingWithError: %2")
-                 .arg(description(), QString::number(error)));
+    debugLog(
+        QString("NSURLDownloadDelegate: %1 didFailLoadingWithError: %2").arg(description(), error));
     endDownload();
 }
 

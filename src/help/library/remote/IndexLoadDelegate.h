@@ -38,7 +38,8 @@ private:
     void downloadDecideDestination(bool saves);
     void downloadDidReceiveData();
     void downloadDidFinish();
-    void downloadDidFailWithError(QNetworkReply::NetworkError error);
+    /// `error` is the network's code, or why the copy could not be saved.
+    void downloadDidFailWithError(const QString& error);
     void reportOutcome();
     void endDownload();
 

@@ -26,13 +26,18 @@ public:
     /// Commits only what reads through as the kind of index that the path names.
     bool commitIndex();
 
+    /// Why the copy could not be opened, written or committed, with the system's reason where
+    /// there is one; empty while nothing has failed.
+    const QString& failure() const { return _failure; }
+
 private:
     bool isWhole();
+    bool failsWith(const QString& reason);
 
     QString _cachePath;
     QLockFile _lock;
     QFile _file;
-    bool _writeFailed = false;
+    QString _failure;
 };
 
 } // namespace vandrel

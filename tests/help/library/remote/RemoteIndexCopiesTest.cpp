@@ -8,6 +8,7 @@
 #include "platform/desktop/Archive.h"
 #include "platform/desktop/Diagnostics.h"
 #include "platform/desktop/URLLoading.h"
+#include "support/SmallDisk.h"
 #include "toolkit/storage/QXStorage.h"
 
 #include <vandrel/HelpIndex.h>
@@ -263,6 +264,25 @@ TEST_F(RemoteIndexCopiesTest, AnIdxCopyCutShortWithoutALengthReplacesNothing) {
     ASSERT_TRUE(download(HttpAnswer::Delivery::Chunked));
     EXPECT_EQ(registry().activeIndices()[local]->path(), copyPath);
     EXPECT_TRUE(contentsOf(copyPath) == whole);
+}
+
+TEST_F(RemoteIndexCopiesTest, ACopyThatAFullDiskCannotHoldIsDroppedAndTheReasonTraced) {
+    const ScopedHostPreference debugging(kDebuggingPreference, true);
+    readDiagnosticSwitches();
+    QDir().mkpath(inCache("Mail"));
+    const SmallDisk disk(16 << 10, inCache("Mail").toStdString());
+    if (!disk.isMounted())
+        GTEST_SKIP() << "this process may not mount a disk";
+    // Room for the lock, and not for the copy.
+    ASSERT_GT(freshIndex.size(), 16 << 10);
+    server.Serve(kPath, freshIndex.toStdString());
+    const LogCapture log;
+    const QString failed = "NSURLDownloadDelegate: <download of " + index +
+                           "> didFailLoadingWithError: No space left on device";
+    cachedPath();
+    ASSERT_TRUE(waitUntil([&] { return log.lines().contains(failed); }))
+        << testing::PrintToString(log.lines());
+    EXPECT_THAT(cachedFiles(), IsEmpty());
 }
 
 TEST_F(RemoteIndexCopiesTest, AnIndexCopyMustReadThroughAndIsWrittenByOneAtATime) {

@@ -89,7 +89,7 @@ void MainTOCGenerator::_checkAndCreateTOCForBook(const HelpBook& book) {
     const QByteArray page = writer.generatedHTML();
     const QString destination = pathInCacheForFileOfBook(tocPagePath(book.path()), book);
     if (!page.isEmpty() &&
-        CacheController::sharedCacheController()._prepareCachedFilePath(destination))
+        CacheController::sharedCacheController().prepareFolderOfCachedFile(destination))
         writeFileAtomically(destination, page);
 }
 

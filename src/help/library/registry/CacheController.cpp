@@ -179,6 +179,14 @@ QUrl CacheController::localURLForCachedURL(const QUrl& url) const {
     return QUrl::fromLocalFile(bookFolder + '/' + original->pathInBook);
 }
 
+bool CacheController::prepareFolderOfCachedFile(const QString& path) const {
+    return _prepareCachedFilePath(path);
+}
+
+void CacheController::createFoldersBelowCaches(const QString& path) const {
+    _createDirectorysInPath(path);
+}
+
 bool CacheController::_prepareCachedFilePath(const QString& path) const {
     return _parts->folder.prepareFile(path);
 }

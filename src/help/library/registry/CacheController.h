@@ -98,7 +98,7 @@ public:
 
     /// When the books were last entered, by this run or by the one that wrote the cache file.
     QDateTime tocCacheModDate() const;
-    void _setTOCCacheModDate(const QDateTime& date);
+    void setTOCCacheModDate(const QDateTime& date);
     /// Whether a book was entered in this run, so that the cache file is written at quit.
     bool wasUpdated() const;
     void setWasUpdated(bool updated);
@@ -130,9 +130,9 @@ public:
     QUrl localURLForCachedURL(const QUrl& url) const;
     /// Makes the folders on the way to a file in the cache folder. False for a file outside it, or
     /// when the file's folder is still missing.
-    bool _prepareCachedFilePath(const QString& path) const;
+    bool prepareFolderOfCachedFile(const QString& path) const;
     /// The same for any file below the user's caches folder.
-    void _createDirectorysInPath(const QString& path) const;
+    void createFoldersBelowCaches(const QString& path) const;
 
     // Network copies of index files.
 
@@ -176,6 +176,10 @@ private:
 
     void loadCacheFile();
     void _flushData();
+    // What setTOCCacheModDate(), prepareFolderOfCachedFile() and createFoldersBelowCaches() do.
+    void _setTOCCacheModDate(const QDateTime& date);
+    bool _prepareCachedFilePath(const QString& path) const;
+    void _createDirectorysInPath(const QString& path) const;
     static void waitForSharedWorkers();
 
     struct Parts;

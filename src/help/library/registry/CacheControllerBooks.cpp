@@ -87,6 +87,10 @@ QDateTime CacheController::tocCacheModDate() const {
     return _parts->books.contents().date;
 }
 
+void CacheController::setTOCCacheModDate(const QDateTime& date) {
+    _setTOCCacheModDate(date);
+}
+
 void CacheController::_setTOCCacheModDate(const QDateTime& date) {
     _parts->books.change([&](Contents& contents) { contents.date = date; });
 }

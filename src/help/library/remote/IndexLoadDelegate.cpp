@@ -94,7 +94,7 @@ void IndexLoadDelegate::downloadDecideDestination(bool saves) {
     // Any other answer is not saved, and fails when it ends.
     if (!saves)
         return;
-    CacheController::sharedCacheController()._createDirectorysInPath(_cacheFilePath);
+    CacheController::sharedCacheController().createFoldersBelowCaches(_cacheFilePath);
     _copy.emplace(_folder, _cacheFilePath);
     if (!_copy->isOpen()) {
         downloadDidFailWithError(_copy->failure());

@@ -52,7 +52,7 @@ QUrl writeIntoResultsFolder(const QString& name, const QByteArray& bytes) {
     if (!QFileInfo(folder).isDir())
         QFile::remove(folder);
     const QString path = folder + u'/' + name;
-    if (!registry._prepareCachedFilePath(path) || !writeFileInPlace(path, bytes))
+    if (!registry.prepareFolderOfCachedFile(path) || !writeFileInPlace(path, bytes))
         return {};
     return QUrl::fromLocalFile(path);
 }

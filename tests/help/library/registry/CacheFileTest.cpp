@@ -165,7 +165,7 @@ TEST_F(CacheFileTest, WithoutACachesFolderTheRegistryWorksInMemory) {
     EXPECT_TRUE(registry().getHelpBookWithTitle("Mail"));
     EXPECT_EQ(registry().cacheFolderPath(), "");
     EXPECT_EQ(registry().cacheFilePath(), "");
-    EXPECT_FALSE(registry()._prepareCachedFilePath(elsewhere("a/b")));
+    EXPECT_FALSE(registry().prepareFolderOfCachedFile(elsewhere("a/b")));
     restart();
     qputenv("XDG_CACHE_HOME", caches);
 }

@@ -67,13 +67,14 @@ TEST_F(PathMappingTest, EveryTitleGetsOneFolderOfItsOwn) {
 }
 
 TEST_F(PathMappingTest, FoldersAreMadeOnlyInsideTheCache) {
-    EXPECT_TRUE(registry()._prepareCachedFilePath(inCache("Mail/a/b/page.html")));
+    EXPECT_TRUE(registry().prepareFolderOfCachedFile(inCache("Mail/a/b/page.html")));
     EXPECT_TRUE(QDir(inCache("Mail/a/b")).exists());
-    EXPECT_FALSE(registry()._prepareCachedFilePath(writeFile(inCache("file"), "") + "/page.html"));
-    EXPECT_FALSE(registry()._prepareCachedFilePath(inCache("../../elsewhere/page.html")));
-    registry()._createDirectorysInPath(elsewhere(".cache/a/page.html"));
+    EXPECT_FALSE(
+        registry().prepareFolderOfCachedFile(writeFile(inCache("file"), "") + "/page.html"));
+    EXPECT_FALSE(registry().prepareFolderOfCachedFile(inCache("../../elsewhere/page.html")));
+    registry().createFoldersBelowCaches(elsewhere(".cache/a/page.html"));
     EXPECT_FALSE(QDir(elsewhere()).exists());
-    registry()._createDirectorysInPath(inCache("Notes/c/page.html"));
+    registry().createFoldersBelowCaches(inCache("Notes/c/page.html"));
     EXPECT_TRUE(QDir(inCache("Notes/c")).exists());
 }
 

@@ -44,8 +44,7 @@ std::unique_ptr<TRECTextFolderCorpus> makeCorpus(const os::FileSpec& folder) {
 } // namespace
 
 QUrl IdxFile::pageOfDocument(std::string_view storedPath) const {
-    std::string key(storedPath);
-    if (const auto known = _recentPages.find(key); known != _recentPages.end())
+    if (const auto known = _recentPages.find(storedPath); known != _recentPages.end())
         return known->second;
     const QString path = pathFromPartialURLOrHFSPath(decodePath(storedPath));
     const qsizetype firstComponentEnd = path.indexOf(u'/');
@@ -56,7 +55,7 @@ QUrl IdxFile::pageOfDocument(std::string_view storedPath) const {
     if (!dependsOnRegistry(relativePath)) {
         if (_recentPages.size() >= kMostRecentPages)
             _recentPages.clear();
-        _recentPages.emplace(std::move(key), page);
+        _recentPages.emplace(storedPath, page);
     }
     return page;
 }

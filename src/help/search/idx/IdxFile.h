@@ -6,7 +6,9 @@
 #include <QString>
 #include <QUrl>
 
+#include <functional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 namespace vandrel {
@@ -33,8 +35,16 @@ private:
     QString _path;
     std::unique_ptr<QXStorage> _storage;
     std::unique_ptr<InvertedIndex> _index;
+    /// Looks a stored path up without copying it.
+    struct PathHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view path) const {
+            return std::hash<std::string_view>()(path);
+        }
+    };
+
     /// The pages of recent hits, by stored path.
-    mutable std::unordered_map<std::string, QUrl> _recentPages;
+    mutable std::unordered_map<std::string, QUrl, PathHash, std::equal_to<>> _recentPages;
 };
 
 struct OpenedIndex {

@@ -141,11 +141,23 @@ public:
 
     // For the framework's own use: a host is not given the headers of these types.
 
+    /// Opens a page as a link in a page would: a "runscript" command does not run its script.
+    void handleUntrustedURL(const QUrl& url);
+
+    /// Has the books entered in the registry when it has no index files or the registration list
+    /// has changed. Raises what goHome() raises.
+    void initializeForSearching();
     /// Null until initControllersHighLevelSearchController(), which replaces it at every call.
     HighLevelSearchController* highLevelSearchController() const;
     void setHighLevelSearchController(std::unique_ptr<HighLevelSearchController> controller);
     void initControllersHighLevelSearchController();
     KnowledgeBaseSearchController& KBSearchController() const;
+    /// Whether the results last announced are those of this search. No books means all books.
+    bool isLastSearch(const QString& query, const QStringList& books) const;
+    /// Whether those results are of a search, not a lookup, and of all books.
+    bool searchedAllBooks() const;
+    /// Enters the search in the history, so that going back to it shows its results again.
+    void addSearchToHistory(const QString& query, const QStringList& books);
 
     /// The frame that a clicked link is to load in; null for the main frame.
     WebFrame* targetFrame() const;
@@ -154,8 +166,6 @@ public:
     const WebDataSource* mainDataSource() const;
 
 private:
-    friend class HelpView;
-
     bool eventFilter(QObject* watched, QEvent* event) override;
     void windowWillClose();
 

@@ -12,7 +12,6 @@
 #include "help/library/registry/CacheController.h"
 #include "help/view/Notifications.h"
 #include "help/view/ViewParts.h"
-#include "help/view/controller/ControllerParts.h"
 #include "help/view/results/SearchResultsTableViewController.h"
 #include "platform/os/Process.h"
 
@@ -88,7 +87,7 @@ void HelpView::setupFirstResponder() {
     if (!controller()) {
         setController(std::make_unique<HelpViewController>(htmlView()));
         controller()->setWindow(window());
-        controller()->_parts->searches.initializeForSearching();
+        controller()->initializeForSearching();
         if (_parts->doneLoadingHelpBooks) {
             // The host's searches come before the recorded set-up that would otherwise make it.
             controller()->initControllersHighLevelSearchController();
@@ -132,7 +131,7 @@ HelpViewController* HelpView::controller() const {
 }
 
 void HelpView::setController(std::unique_ptr<HelpViewController> controller) {
-    _parts->presenter.attach(controller ? controller->_parts.get() : nullptr);
+    _parts->presenter.attach(controller.get());
     _parts->controller = std::move(controller);
     // The old controller has left the web view without delegates.
     if (_parts->controller)

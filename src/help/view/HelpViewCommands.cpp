@@ -4,11 +4,11 @@
 
 #include <QMenu>
 
+#include <vandrel/HelpViewController.h>
 #include <vandrel/LocalizedStringAccessor.h>
 
 #include "help/library/registry/CacheController.h"
 #include "help/view/ViewParts.h"
-#include "help/view/controller/ControllerParts.h"
 #include "help/view/controller/RegisteredBooks.h"
 #include "help/view/page/Printing.h"
 #include "help/view/results/SearchResultsTableViewController.h"
@@ -21,16 +21,16 @@ namespace vandrel {
 namespace {
 
 /// The start page of the book in scope, else of the book being read. Empty when there is neither.
-QUrl homePage(ControllerParts& controller) {
+QUrl homePage(HelpViewController& controller) {
     const CacheController& registry = CacheController::sharedCacheController();
-    if (controller.searches.currentScope().isEmpty())
-        controller.searches.setCurrentScope(controller.state.currentBookTitle);
+    if (controller.currentScope().isEmpty())
+        controller.setCurrentScope(controller.currentBookTitle());
 
-    auto book = registry.getHelpBookWithTitle(controller.searches.currentScope());
+    auto book = registry.getHelpBookWithTitle(controller.currentScope());
     if (!book)
-        book = registry.getHelpBookContainingFileAtURL(controller.state.currentURL);
+        book = registry.getHelpBookContainingFileAtURL(controller.currentURL());
     if (!book)
-        book = registry.getHelpBookContainingFileAtURL(controller.state.localURLForURLBeingLoaded);
+        book = registry.getHelpBookContainingFileAtURL(controller.localURLForURLBeingLoaded());
     return book ? book->url() : QUrl();
 }
 
@@ -48,7 +48,7 @@ void HelpView::handleURL(const QUrl& url) {
 void HelpView::goHome() {
     _parts->delayedActions.runOrRecord(_parts->isReady(), [this] {
         const bool isStarting = !window()->isVisible() || _parts->delayedActions.isReplaying();
-        handleURL(isStarting ? mainHelpBookURL() : homePage(*controller()->_parts));
+        handleURL(isStarting ? mainHelpBookURL() : homePage(*controller()));
     });
 }
 

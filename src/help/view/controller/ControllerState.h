@@ -15,6 +15,11 @@ namespace vandrel {
 /// A book gives this anchor to the page for a search that found nothing.
 inline constexpr char kNoResultsAnchor[] = "lumdx001";
 
+/// That page is only an answer: whichever book has it, the user stays in the one searched.
+inline bool isNoResultsPage(const QUrl& url) {
+    return url.fragment() == kNoResultsAnchor;
+}
+
 /// What the parts of one view controller share: where the window is, and the load under way.
 /// A null string, an empty URL and an invalid date stand for "none".
 struct ControllerState {
@@ -53,8 +58,7 @@ struct ControllerState {
     bool sheetIsVisible = false;
     bool userDeniedInternetConnection = false;
 
-    /// That page is only an answer: whichever book has it, the user stays in the one searched.
-    bool isOnNoResultsPage() const { return currentURL.fragment() == kNoResultsAnchor; }
+    bool isOnNoResultsPage() const { return isNoResultsPage(currentURL); }
 
     /// Gives the window a title. An empty one changes nothing.
     void setCurrentWindowTitle(const QString& title) {

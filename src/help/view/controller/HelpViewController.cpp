@@ -74,6 +74,10 @@ void HelpViewController::handleURL(const QUrl& url) {
     _parts->loader.handleURL(url, ScriptPermission::Granted);
 }
 
+void HelpViewController::handleUntrustedURL(const QUrl& url) {
+    _parts->loader.handleURL(url, ScriptPermission::Denied);
+}
+
 void HelpViewController::goHome() {
     _parts->loader.goHome();
 }
@@ -178,6 +182,10 @@ void HelpViewController::setScopeChanged(bool changed) {
     _parts->searches.setScopeChanged(changed);
 }
 
+void HelpViewController::initializeForSearching() {
+    _parts->searches.initializeForSearching();
+}
+
 HighLevelSearchController* HelpViewController::highLevelSearchController() const {
     return _parts->searches.highLevelSearchController();
 }
@@ -193,6 +201,18 @@ void HelpViewController::initControllersHighLevelSearchController() {
 
 KnowledgeBaseSearchController& HelpViewController::KBSearchController() const {
     return _parts->searches.KBSearchController();
+}
+
+bool HelpViewController::isLastSearch(const QString& query, const QStringList& books) const {
+    return _parts->searches.isLastSearch(query, books);
+}
+
+bool HelpViewController::searchedAllBooks() const {
+    return _parts->searches.searchedAllBooks();
+}
+
+void HelpViewController::addSearchToHistory(const QString& query, const QStringList& books) {
+    _parts->searches.history().add({SearchHistory::Kind::Search, query, books});
 }
 
 QString HelpViewController::bookTitleForPath(const QString& path) const {

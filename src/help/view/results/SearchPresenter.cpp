@@ -4,6 +4,7 @@
 #include <QScopedValueRollback>
 #include <QStackedLayout>
 
+#include <vandrel/HelpViewController.h>
 #include <vandrel/HelpViewToolbarController.h>
 #include <vandrel/LocalizedStringAccessor.h>
 #include <vandrel/WebView.h>
@@ -12,7 +13,7 @@
 #include "help/library/util/HelpFolders.h"
 #include "help/search/HighLevelSearchController.h"
 #include "help/view/Notifications.h"
-#include "help/view/controller/ControllerParts.h"
+#include "help/view/controller/ControllerState.h"
 #include "help/view/results/LXOutlineView.h"
 #include "help/view/results/SearchResultsTableViewController.h"
 #include "help/view/widgets/ProgressIndicator.h"
@@ -32,7 +33,7 @@ void SearchPresenter::observe(const QString& name, const void* sender, Handler h
         name, sender, [handler](const Notification&) { handler(); }));
 }
 
-void SearchPresenter::attach(ControllerParts* controller) {
+void SearchPresenter::attach(HelpViewController* controller) {
     show(_view.htmlView(), _view.htmlView());
     _observations.clear();
     _resultsTableView.reset();
@@ -40,7 +41,7 @@ void SearchPresenter::attach(ControllerParts* controller) {
     if (!controller)
         return;
 
-    const HelpViewController* sender = &controller->state.controller;
+    const HelpViewController* sender = controller;
     observe(HelpViewControllerDoneHandlingURLNotification, sender, [this] { updateToNewURL(); });
     observe(HelpViewControllerWantsNewSearchResultsDisplayedNotification, sender,
             [this] { displayNewResultsInTableView(); });
@@ -55,7 +56,7 @@ void SearchPresenter::attach(ControllerParts* controller) {
 
 void SearchPresenter::setScope(SearchScope scope) {
     if (std::exchange(_scope, scope) != scope && _controller)
-        _controller->searches.setScopeChanged(true);
+        _controller->setScopeChanged(true);
 }
 
 SearchResultsTableViewController* SearchPresenter::shownResults() const {
@@ -63,21 +64,19 @@ SearchResultsTableViewController* SearchPresenter::shownResults() const {
 }
 
 void SearchPresenter::doSearch(const QString& query) {
-    SearchDispatcher& searches = _controller->searches;
     const QStringList books = booksInScope();
-    if (query != _searchText || (!query.isEmpty() && !searches.isLastSearch(query, books))) {
+    if (query != _searchText || (!query.isEmpty() && !_controller->isLastSearch(query, books))) {
         searchAnew(query);
     } else if (!shownResults() && _lastSearchSucceeded) {
-        searches.history().add({SearchHistory::Kind::Search, query, books});
+        _controller->addSearchToHistory(query, books);
         NotificationCenter::shared().post(
-            HelpViewControllerWantsOldSearchResultsDisplayedNotification,
-            &_controller->state.controller);
+            HelpViewControllerWantsOldSearchResultsDisplayedNotification, _controller.data());
     }
 }
 
 QStringList SearchPresenter::booksInScope() const {
     // On the Help Center the scope menu offers to search that, and it stands for all books.
-    const QString& book = _controller->state.currentBookTitle;
+    const QString book = _controller->currentBookTitle();
     if (_scope == SearchScope::AllBooks || _isAtHelpCenter || book.isEmpty())
         return {};
     return {book};
@@ -89,14 +88,13 @@ void SearchPresenter::searchAnew(const QString& query) {
     // A search that is refused shows no results, which would otherwise stop the indicator.
     const auto stopWhenRefused = qScopeGuard([this] { setProgressShown(_resultsAreDue); });
 
-    SearchDispatcher& searches = _controller->searches;
     if (booksInScope().isEmpty()) {
-        searches.setCurrentScope(localized("All Books"));
-        searches.doSearchInMainTOC(query, false);
+        _controller->setCurrentScope(localized("All Books"));
+        _controller->doSearchInMainTOCWithErrorFeedback(query, false);
     } else {
-        searches.doSearchInCurrentBook(query);
+        _controller->doSearchInCurrentBook(query);
     }
-    searches.setScopeChanged(false);
+    _controller->setScopeChanged(false);
 }
 
 void SearchPresenter::setProgressShown(bool shown) const {
@@ -108,7 +106,7 @@ void SearchPresenter::setProgressShown(bool shown) const {
 }
 
 void SearchPresenter::displayNewResultsInTableView() {
-    const SearchResults& results = _controller->searches.highLevelSearchController()->results();
+    const SearchResults& results = _controller->highLevelSearchController()->results();
     // Where no book has the page for no results, looking for it again would never end.
     if (results.isEmpty() && _isLookingUpNoResultsPage)
         return;
@@ -146,16 +144,16 @@ void SearchPresenter::showResultsTableView(const std::optional<SearchResults>& r
     if (results) {
         table.setSearchResults(*results);
         // From the Help Center or a page of no book, the current book's scope spans them all.
-        if (_controller->searches.searchedAllBooks())
+        if (_controller->searchedAllBooks())
             table.addHelpBookColumn();
     }
-    table.setScope(_controller->searches.currentScope());
+    table.setScope(_controller->currentScope());
     show(table.searchResultsView(), table.resultsTableView());
     table.willDisplayInWindow();
     if (articlesCame)
         table.kbHasNewResults();
     if (CacheController::sharedCacheController().isConnected() &&
-        _controller->searches.KBSearchController().isSearching())
+        _controller->KBSearchController().isSearching())
         table.kbSearchStarted();
 
     _view.setFocus();
@@ -167,7 +165,7 @@ void SearchPresenter::showResultsTableView(const std::optional<SearchResults>& r
 void SearchPresenter::showNoResultsPage() {
     _lastSearchSucceeded = false;
     const QScopedValueRollback lookingUp(_isLookingUpNoResultsPage, true);
-    _controller->searches.doLookupAnchorGlobally(kNoResultsAnchor);
+    _controller->doLookupAnchorGlobally(kNoResultsAnchor);
 }
 
 void SearchPresenter::makeResultsTable() {
@@ -186,21 +184,20 @@ void SearchPresenter::displayHTMLSearchResult() {
     const QUrl url = _resultsTableView->selectedRowURL();
     if (url.isEmpty())
         return;
-    _controller->state.displayingSearchResult = true;
+    _controller->setDisplayingSearchResult(true);
     if (timingEnabled()) {
         systemLog("start loading URL");
-        _controller->state.startTime = QDateTime::currentDateTimeUtc();
+        _controller->setStartTime(QDateTime::currentDateTimeUtc());
     }
     // The URL comes from an index file or from the network, so it does not get the host's rights.
-    _controller->loader.handleURL(url, ScriptPermission::Denied);
+    _controller->handleUntrustedURL(url);
 }
 
 void SearchPresenter::updateToNewURL() {
     // A page that was there already has not been loaded again, and so has not titled the window.
-    ControllerState& state = _controller->state;
-    state.setCurrentWindowTitle(state.currentHTMLTitle);
-    if (!state.isOnNoResultsPage()) {
-        _isAtHelpCenter = state.currentURL == GetURLToHelpCenter();
+    _controller->setCurrentWindowTitle(_controller->currentHTMLTitle());
+    if (const QUrl page = _controller->currentURL(); !isNoResultsPage(page)) {
+        _isAtHelpCenter = page == GetURLToHelpCenter();
         _view.toolbarController().updateCurrentBookItem();
     }
     if (shownResults())
@@ -215,7 +212,7 @@ void SearchPresenter::swapSearchResultsTableViewOut() {
         show(_view.htmlView(), _view.htmlView());
         _view.setFocus();
     }
-    _controller->state.displayingSearchResult = false;
+    _controller->setDisplayingSearchResult(false);
     postStateChanged();
 }
 

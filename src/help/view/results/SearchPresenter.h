@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 
 #include <vandrel/HelpView.h>
 #include <vandrel/NotificationCenter.h>
@@ -15,8 +16,8 @@ class QStackedLayout;
 
 namespace vandrel {
 
+class HelpViewController;
 class SearchResultsTableViewController;
-struct ControllerParts;
 
 /// The help view's side of searching: it takes the search field's queries, and decides whether the
 /// page or the results table is shown. It posts HelpViewStateChangedNotification for the view.
@@ -27,7 +28,7 @@ public:
     ~SearchPresenter() override;
 
     /// Follows that controller from now on, or none. doSearch() needs one.
-    void attach(ControllerParts* controller);
+    void attach(HelpViewController* controller);
 
     /// Searches the current scope. A repeat of the last search only shows its results again.
     void doSearch(const QString& query);
@@ -65,7 +66,7 @@ private:
 
     HelpView& _view;
     QStackedLayout& _stack;
-    ControllerParts* _controller = nullptr;
+    QPointer<HelpViewController> _controller;
     std::unique_ptr<SearchResultsTableViewController> _resultsTableView;
     QString _searchText;
     SearchScope _scope = SearchScope::CurrentBook;

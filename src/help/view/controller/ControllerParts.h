@@ -1,6 +1,6 @@
 #pragma once
 
-#include "help/view/controller/ControllerState.h"
+#include "help/view/controller/CurrentPage.h"
 #include "help/view/controller/HelpCenterUpkeep.h"
 #include "help/view/controller/HelpCommandDispatcher.h"
 #include "help/view/controller/SearchDispatcher.h"
@@ -14,14 +14,14 @@ namespace vandrel {
 /// the parts refer to each other in a circle; none uses another while it is being made.
 struct ControllerParts {
     ControllerParts(HelpViewController& controller, WebView& webView)
-        : state{controller, &webView},
-          loader(state, commands, helpCenter),
-          alerts(state, loader),
-          searches(state, loader, helpCenter, alerts),
-          commands(state, loader, searches, alerts),
-          delegates(state, loader, alerts) {}
+        : page(controller, webView),
+          loader(page, commands, helpCenter),
+          alerts(page, loader),
+          searches(page, loader, helpCenter, alerts),
+          commands(page, loader, searches, alerts),
+          delegates(page, loader, alerts) {}
 
-    ControllerState state;
+    CurrentPage page;
     HelpCenterUpkeep helpCenter;
     PageLoader loader;
     Alerts alerts;

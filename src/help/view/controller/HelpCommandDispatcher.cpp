@@ -41,18 +41,18 @@ QUrl fileURL(const QString& folder, const QString& location) {
 
 } // namespace
 
-HelpCommandDispatcher::HelpCommandDispatcher(ControllerState& state, PageLoader& loader,
+HelpCommandDispatcher::HelpCommandDispatcher(const CurrentPage& page, PageLoader& loader,
                                              SearchDispatcher& searches, Alerts& alerts)
-    : _state(state), _loader(loader), _searches(searches), _alerts(alerts) {}
+    : _page(page), _loader(loader), _searches(searches), _alerts(alerts) {}
 
-void HelpCommandDispatcher::handleHelpURL(const HelpURL& url, ScriptPermission permission) {
+QUrl HelpCommandDispatcher::handleHelpURL(const HelpURL& url, ScriptPermission permission) {
     _searches.initializeForSearching();
     if (const auto request = _searches.history().requestWithURL(url.url())) {
         if (request->kind == SearchHistory::Kind::Search)
             search(request->text, request->book);
         else
             lookupAnchor(request->text, request->book);
-        return;
+        return {};
     }
 
     const auto arguments = url.arguments().value_or(HelpURL::Arguments());
@@ -65,11 +65,11 @@ void HelpCommandDispatcher::handleHelpURL(const HelpURL& url, ScriptPermission p
         _alerts.displayAlertMessage({}, localized("You have selected a link that opens Pathmere. "
                                                   "This is not supported on Tellura."));
     } else if (main.isEmpty()) {
-        return;
+        return {};
     } else if (url.hasCommand(COMMAND_FULLURL)) {
         openFile(main);
     } else if (url.hasCommand(COMMAND_TOPICLIST)) {
-        TopicListWriter(_state, _searches).write(arguments);
+        return TopicListWriter(_page, _searches).write(arguments);
     } else if (url.hasCommand(COMMAND_RUNSCRIPT)) {
         runScript(main, arguments.value(ARGUMENT_RUNSCRIPT_STRING), permission);
     } else if (url.hasCommand(COMMAND_SEARCH)) {
@@ -81,6 +81,7 @@ void HelpCommandDispatcher::handleHelpURL(const HelpURL& url, ScriptPermission p
     } else if (url.hasCommand(COMMAND_SEARCHALL)) {
         searchAll(main);
     }
+    return {};
 }
 
 void HelpCommandDispatcher::search(const QString& query, const QString& book) {
@@ -103,7 +104,7 @@ void HelpCommandDispatcher::lookupAnchor(const QString& anchor, const QString& b
 
 void HelpCommandDispatcher::runScript(const QString& path, const QString& text,
                                       ScriptPermission permission) {
-    for (const QUrl& url : runScriptLink(path, text, pathToCurrentBook(_state), permission))
+    for (const QUrl& url : runScriptLink(path, text, pathToCurrentBook(_page), permission))
         _loader.handleURL(url);
 }
 

@@ -1,27 +1,28 @@
 #pragma once
 
 #include <QStringList>
+#include <QUrl>
 
 #include "help/view/controller/ScriptPermission.h"
 
 namespace vandrel {
 
 class Alerts;
+class CurrentPage;
 class HelpURL;
 class PageLoader;
 class SearchDispatcher;
-struct ControllerState;
 
 /// Carries out the commands of help: URLs.
 class HelpCommandDispatcher {
 public:
-    HelpCommandDispatcher(ControllerState& state, PageLoader& loader, SearchDispatcher& searches,
+    HelpCommandDispatcher(const CurrentPage& page, PageLoader& loader, SearchDispatcher& searches,
                           Alerts& alerts);
 
     /// Acts on the URL's command; an unknown one, or one without its argument, does nothing.
-    /// "topic_list" only writes its page and records it as the state's `urlForTopicList`.
+    /// "topic_list" only writes its page, and is the one command that answers a page: that one.
     /// Raises what HelpCenterUpkeep::createHelpCenter() raises.
-    void handleHelpURL(const HelpURL& url, ScriptPermission permission);
+    QUrl handleHelpURL(const HelpURL& url, ScriptPermission permission);
 
 private:
     void searchAll(const QString& query);
@@ -31,7 +32,7 @@ private:
     void openFile(const QString& location);
     void openBook(const QString& title, const QString& file);
 
-    ControllerState& _state;
+    const CurrentPage& _page;
     PageLoader& _loader;
     SearchDispatcher& _searches;
     Alerts& _alerts;

@@ -29,15 +29,15 @@ HelpViewController::HelpViewController(WebView& webView)
 HelpViewController::~HelpViewController() = default;
 
 void HelpViewController::setWebController(WebView& webView) {
-    _parts->state.webView = &webView;
+    _parts->page.setWebView(webView);
     _parts->delegates.install();
     webView.setApplicationNameForUserAgent("Lumendex/" + QCoreApplication::applicationVersion());
 }
 
 void HelpViewController::setWindow(QWidget* window) {
-    if (QWidget* old = _parts->state.window)
+    if (QWidget* old = _parts->page.window())
         old->removeEventFilter(this);
-    _parts->state.window = window;
+    _parts->page.setWindow(window);
     if (window)
         window->installEventFilter(this);
 }
@@ -63,11 +63,11 @@ void HelpViewController::windowWillClose() {
 }
 
 WebView& HelpViewController::webController() const {
-    return *_parts->state.webView;
+    return _parts->page.webView();
 }
 
 QWidget* HelpViewController::window() const {
-    return _parts->state.window;
+    return _parts->page.window();
 }
 
 void HelpViewController::handleURL(const QUrl& url) {

@@ -4,7 +4,7 @@
 #include "help/library/registry/HelpBookPathUtilities.h"
 #include "help/library/util/HTMLEntities.h"
 #include "help/library/util/HelpFolders.h"
-#include "help/view/controller/ControllerState.h"
+#include "help/view/controller/CurrentPage.h"
 
 namespace vandrel {
 
@@ -12,9 +12,9 @@ QUrl mainHelpBookURL() {
     return QUrl::fromLocalFile(GetPathToSystemHelpFolder() + "/TelluraHelp.help");
 }
 
-QString pathToCurrentBook(const ControllerState& state) {
-    const QString folder = pathToHelpBookContainingFileAtURL(state.localURLForURLBeingLoaded);
-    return folder.isEmpty() ? pathToHelpBookContainingFileAtURL(state.currentURL) : folder;
+QString pathToCurrentBook(const CurrentPage& page) {
+    const QString folder = pathToHelpBookContainingFileAtURL(page.localURLForURLBeingLoaded());
+    return folder.isEmpty() ? pathToHelpBookContainingFileAtURL(page.url()) : folder;
 }
 
 QStringList registeredBookFolders() {

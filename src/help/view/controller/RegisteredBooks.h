@@ -8,13 +8,13 @@
 
 namespace vandrel {
 
-struct ControllerState;
+class CurrentPage;
 
 /// The folder of the system's main help book, whether or not it is there.
 QUrl mainHelpBookURL();
 
 /// The folder of the book whose page is being loaded, else of the one shown; empty for none.
-QString pathToCurrentBook(const ControllerState& state);
+QString pathToCurrentBook(const CurrentPage& page);
 
 /// The folder of every registered book.
 QStringList registeredBookFolders();

@@ -8,7 +8,7 @@
 #include "help/search/HighLevelSearchController.h"
 #include "help/view/Notifications.h"
 #include "help/view/Wording.h"
-#include "help/view/controller/ControllerState.h"
+#include "help/view/controller/CurrentPage.h"
 #include "help/view/controller/HelpCenterUpkeep.h"
 #include "help/view/loading/Alerts.h"
 #include "help/view/loading/PageLoader.h"
@@ -27,9 +27,9 @@ CacheController& registry() {
 
 } // namespace
 
-SearchDispatcher::SearchDispatcher(ControllerState& state, PageLoader& loader,
+SearchDispatcher::SearchDispatcher(CurrentPage& page, PageLoader& loader,
                                    HelpCenterUpkeep& helpCenter, Alerts& alerts)
-    : _state(state), _loader(loader), _helpCenter(helpCenter), _alerts(alerts), _history(state) {}
+    : _page(page), _loader(loader), _helpCenter(helpCenter), _alerts(alerts), _history(page) {}
 
 SearchDispatcher::~SearchDispatcher() = default;
 
@@ -68,9 +68,9 @@ void SearchDispatcher::doSearchInBooks(const QString& query, const QStringList& 
     if (query.isEmpty() || books.isEmpty() || !beginSearch(query, books))
         return;
     initializeForSearching();
-    _state.setCurrentWindowTitle(searchResultsTitle(query));
+    _page.setWindowTitle(searchResultsTitle(query));
     if (books.size() == 1) {
-        _state.currentBookTitle = books.first();
+        _page.setBookTitle(books.first());
         setCurrentScope(books.first());
         _knowledgeBase.askForSearchedBook(query, books.first());
     } else {
@@ -84,8 +84,8 @@ void SearchDispatcher::doSearchInBooks(const QString& query, const QStringList& 
 }
 
 void SearchDispatcher::doSearchInCurrentBook(const QString& query) {
-    if (!_state.currentBookTitle.isEmpty())
-        doSearchInBooks(query, {_state.currentBookTitle});
+    if (!_page.bookTitle().isEmpty())
+        doSearchInBooks(query, {_page.bookTitle()});
 }
 
 void SearchDispatcher::doSearchInMainTOC(const QString& query, bool feedback) {
@@ -103,7 +103,7 @@ void SearchDispatcher::doSearchInMainTOC(const QString& query, bool feedback) {
         return;
     }
     initializeForSearching();
-    _state.setCurrentWindowTitle(searchResultsTitle(query));
+    _page.setWindowTitle(searchResultsTitle(query));
     askKnowledgeBaseFromCurrentPage(query, feedback);
 
     const SearchHistory::Request request(Kind::Search, query, {});
@@ -114,12 +114,12 @@ void SearchDispatcher::doSearchInMainTOC(const QString& query, bool feedback) {
 }
 
 void SearchDispatcher::askKnowledgeBaseFromCurrentPage(const QString& query, bool feedback) {
-    const auto book = registry().getHelpBookContainingFileAtURL(_state.currentURL);
+    const auto book = registry().getHelpBookContainingFileAtURL(_page.url());
     if (!book) {
         _knowledgeBase.askWithDefaults(query);
         return;
     }
-    _state.currentBookTitle = book->title();
+    _page.setBookTitle(book->title());
     if (feedback && registry().indicesForBookWithTitle(book->title()).isEmpty()) {
         _alerts.displayAlertMessage(
             localized("This help is not indexed."),
@@ -159,8 +159,8 @@ void SearchDispatcher::doLookupAnchorGlobally(const QString& anchor) {
 void SearchDispatcher::doLookupAnchor(const QString& anchor) {
     if (!beginLookup(anchor))
         return;
-    _search->lookupAnchorStartingFrom(anchor, _state.currentURL);
-    const auto book = registry().getHelpBookContainingFileAtURL(_state.currentURL);
+    _search->lookupAnchorStartingFrom(anchor, _page.url());
+    const auto book = registry().getHelpBookContainingFileAtURL(_page.url());
     finishLookup({Kind::Anchor, anchor, {}}, book ? book->title() : QString());
 }
 
@@ -173,9 +173,9 @@ bool SearchDispatcher::beginSearch(const QString& query, const QStringList& book
     }
     _currentQuery = query;
     _currentBooks = books;
-    if (_state.window)
+    if (_page.window())
         NotificationCenter::shared().post(HelpViewControllerChangedQueryNotification,
-                                          _state.window.data());
+                                          _page.window());
     return true;
 }
 
@@ -194,16 +194,16 @@ void SearchDispatcher::finishLookup(const SearchHistory::Request& request,
     }
     _currentBooks.reset();
     if (!bookTitle.isEmpty())
-        _state.currentBookTitle = bookTitle;
+        _page.setBookTitle(bookTitle);
     if (!_search->results().isEmpty()) {
-        _state.setCurrentWindowTitle(searchResultsTitle());
+        _page.setWindowTitle(searchResultsTitle());
         _history.add(request);
     }
     post(HelpViewControllerWantsNewSearchResultsDisplayedNotification);
 }
 
 void SearchDispatcher::post(const QString& notification) const {
-    NotificationCenter::shared().post(notification, &_state.controller);
+    NotificationCenter::shared().post(notification, &_page.controller());
 }
 
 } // namespace vandrel

@@ -11,17 +11,17 @@
 namespace vandrel {
 
 class Alerts;
+class CurrentPage;
 class HelpCenterUpkeep;
 class HighLevelSearchController;
 class PageLoader;
-struct ControllerState;
 
 /// Runs a help window's searches and anchor lookups. It shows nothing itself: it titles the window,
 /// enters the request in the history, and asks the help view by notification to show the results.
 /// Until it has a search controller, nothing is searched.
 class SearchDispatcher {
 public:
-    SearchDispatcher(ControllerState& state, PageLoader& loader, HelpCenterUpkeep& helpCenter,
+    SearchDispatcher(CurrentPage& page, PageLoader& loader, HelpCenterUpkeep& helpCenter,
                      Alerts& alerts);
     ~SearchDispatcher();
 
@@ -73,7 +73,7 @@ private:
     void finishLookup(const SearchHistory::Request& request, const QString& bookTitle);
     void post(const QString& notification) const;
 
-    ControllerState& _state;
+    CurrentPage& _page;
     PageLoader& _loader;
     HelpCenterUpkeep& _helpCenter;
     Alerts& _alerts;

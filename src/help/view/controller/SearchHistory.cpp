@@ -4,7 +4,7 @@
 #include <vandrel/WebView.h>
 
 #include "help/view/Wording.h"
-#include "help/view/controller/ControllerState.h"
+#include "help/view/controller/CurrentPage.h"
 #include "help/view/controller/HelpViewControllerConvenienceMethods.h"
 #include "help/view/controller/WebBackForwardListAdditions.h"
 
@@ -28,11 +28,11 @@ QUrl SearchHistory::Request::url() const {
 }
 
 bool SearchHistory::contains(const Request& request) const {
-    return findEntryForURL(_state.webView->backForwardList(), request.url()) != nullptr;
+    return findEntryForURL(_page.webView().backForwardList(), request.url()) != nullptr;
 }
 
 void SearchHistory::add(const Request& request) {
-    BackForwardList& list = _state.webView->backForwardList();
+    BackForwardList& list = _page.webView().backForwardList();
     const auto item = std::make_shared<HistoryItem>(request.url());
     // Going back to an entry runs its request again; a second entry would trap the user there.
     if (list.currentItem() && list.currentItem()->url() == item->url())

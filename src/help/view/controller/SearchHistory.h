@@ -9,8 +9,8 @@
 
 namespace vandrel {
 
+class CurrentPage;
 class HistoryItem;
-struct ControllerState;
 
 /// Enters searches and anchor lookups in the web view's back-forward list, as help: URLs that are
 /// dispatched again when the user returns to them.
@@ -29,7 +29,7 @@ public:
         QUrl url() const;
     };
 
-    explicit SearchHistory(ControllerState& state) : _state(state) {}
+    explicit SearchHistory(const CurrentPage& page) : _page(page) {}
 
     /// Whether the list holds an entry for the request.
     bool contains(const Request& request) const;
@@ -46,7 +46,7 @@ private:
         Request request;
     };
 
-    ControllerState& _state;
+    const CurrentPage& _page;
     std::vector<Entry> _entries;
 };
 

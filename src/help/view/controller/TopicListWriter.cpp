@@ -10,7 +10,7 @@
 #include "help/library/util/HTMLTemplate.h"
 #include "help/library/util/LumendexNSStringFileUtilities.h"
 #include "help/library/util/LumendexStringUtilities.h"
-#include "help/view/controller/ControllerState.h"
+#include "help/view/controller/CurrentPage.h"
 #include "help/view/controller/RegisteredBooks.h"
 #include "help/view/controller/SearchDispatcher.h"
 #include "platform/desktop/Bundle.h"
@@ -54,18 +54,18 @@ QByteArray encodePage(const QString& page, const QString& templatePath) {
 
 } // namespace
 
-void TopicListWriter::write(const HelpURL::Arguments& arguments) {
+QUrl TopicListWriter::write(const HelpURL::Arguments& arguments) {
     const QString book = arguments.value(ARGUMENT_TOPICLIST_BOOKID);
     const QString templatePath =
         pathToTopicListTemplate(arguments.value(ARGUMENT_TOPICLIST_TEMPLATE), book);
     if (templatePath.isEmpty())
-        return;
+        return {};
     auto page = _searches.doSearchInBooksUsingTemplateAtPath(
         arguments.value(COMMAND_TOPICLIST), book.isEmpty() ? QStringList() : QStringList{book},
         templatePath);
     const QString cacheFolder = CacheController::sharedCacheController().cacheFolderPath();
     if (!page || cacheFolder.isEmpty())
-        return;
+        return {};
 
     addStyleSheet(*page,
                   pathToTopicListStyleSheet(arguments.value(ARGUMENT_TOPICLIST_STYLESHEET), book));
@@ -77,7 +77,7 @@ void TopicListWriter::write(const HelpURL::Arguments& arguments) {
     const QString path = folder.filePath(TOPIC_LIST_FILE);
     if (!folder.mkpath(".") || !writeFileAtomically(path, encodePage(*page, templatePath)))
         systemLog("The topic list could not be saved as " + path + ".");
-    _state.urlForTopicList = QUrl::fromLocalFile(path);
+    return QUrl::fromLocalFile(path);
 }
 
 QString TopicListWriter::pathToTopicListTemplate(const QString& name,
@@ -105,11 +105,11 @@ QStringList TopicListWriter::foldersOfBook(const QString& title) const {
     const CacheController& registry = CacheController::sharedCacheController();
     auto book = registry.getHelpBookWithTitle(title);
     if (!book)
-        book = registry.getHelpBookContainingFileAtURL(_state.currentURL);
+        book = registry.getHelpBookContainingFileAtURL(_page.url());
     if (!book)
         return {};
     QStringList folders = {pathToLProjForHelpBook(*book), title.isEmpty()
-                                                              ? pathToCurrentBook(_state)
+                                                              ? pathToCurrentBook(_page)
                                                               : pathToHelpBookWithTitle(title)};
     folders.removeAll(QString());
     return folders;

@@ -6,8 +6,8 @@
 
 namespace vandrel {
 
+class CurrentPage;
 class SearchDispatcher;
-struct ControllerState;
 
 inline constexpr QLatin1StringView TOPIC_LIST_FILE{"TopicList.htm"};
 inline constexpr QLatin1StringView TOPIC_LIST_CSS_FILE{"topicList.css"};
@@ -18,11 +18,11 @@ inline constexpr QLatin1StringView ORVEX_TOPIC_LIST_OTHER{"OrvexTopicListOther"}
 /// the default file and the current book are meant.
 class TopicListWriter {
 public:
-    TopicListWriter(ControllerState& state, SearchDispatcher& searches)
-        : _state(state), _searches(searches) {}
+    TopicListWriter(const CurrentPage& page, SearchDispatcher& searches)
+        : _page(page), _searches(searches) {}
 
-    /// Records the page as the state's `urlForTopicList`. Without a template it does nothing.
-    void write(const HelpURL::Arguments& arguments);
+    /// Answers the page's file, which stays empty when there is no template or no cache folder.
+    QUrl write(const HelpURL::Arguments& arguments);
 
     /// The book's template, else the framework's. A template that is named must be the book's own;
     /// otherwise the answer is empty.
@@ -36,7 +36,7 @@ private:
     /// The book's localisation folder and its own; none when there is no such book.
     QStringList foldersOfBook(const QString& title) const;
 
-    ControllerState& _state;
+    const CurrentPage& _page;
     SearchDispatcher& _searches;
 };
 

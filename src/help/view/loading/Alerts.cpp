@@ -6,17 +6,17 @@
 #include <vandrel/LocalizedStringAccessor.h>
 
 #include "help/library/remote/Connection.h"
-#include "help/view/controller/ControllerState.h"
+#include "help/view/controller/CurrentPage.h"
 #include "help/view/loading/PageLoader.h"
 
 namespace vandrel {
 
-Alerts::Alerts(ControllerState& state, PageLoader& loader) : _state(state), _loader(loader) {}
+Alerts::Alerts(const CurrentPage& page, PageLoader& loader) : _page(page), _loader(loader) {}
 
 void Alerts::displayAlertMessage(const QString& message, const QString& informativeText) {
-    if (!_state.window || _state.sheetIsVisible)
+    if (!_page.window() || _sheetIsVisible)
         return;
-    _state.sheetIsVisible = true;
+    _sheetIsVisible = true;
     makeSheet(message, informativeText).open();
 }
 
@@ -26,7 +26,7 @@ void Alerts::displayCannotHandle(const QString& location) {
 }
 
 void Alerts::askConnectToInternet() {
-    if (!_state.window || (_connectSheet && _connectSheet->isVisible()))
+    if (!_page.window() || (_connectSheet && _connectSheet->isVisible()))
         return;
     QMessageBox& sheet = makeSheet({}, localized("This information is on the Internet. Do you want "
                                                  "to connect to the Internet and view it?"));
@@ -37,14 +37,13 @@ void Alerts::askConnectToInternet() {
     connect(sheet.defaultButton(), &QPushButton::clicked, this, connectToInternet);
     connect(more, &QPushButton::clicked, this,
             [this] { _loader.handleURL(QUrl("help:anchor%3Dlumdx002")); });
-    connect(cancel, &QPushButton::clicked, this,
-            [this] { _state.userDeniedInternetConnection = true; });
+    connect(cancel, &QPushButton::clicked, this, [this] { _userDeniedInternetConnection = true; });
     _connectSheet = &sheet;
     sheet.open();
 }
 
 void Alerts::alertOnConnectivityProblem() {
-    if (!_state.window)
+    if (!_page.window())
         return;
     makeSheet({}, localized("The requested information was not found, or there was a problem "
                             "connecting to the Internet. Try again, or check your Internet and "
@@ -53,14 +52,14 @@ void Alerts::alertOnConnectivityProblem() {
 }
 
 QMessageBox& Alerts::makeSheet(const QString& message, const QString& informativeText) {
-    auto* sheet = new QMessageBox(QMessageBox::Warning, _state.window->windowTitle(), {},
-                                  QMessageBox::Ok, _state.window);
+    auto* sheet = new QMessageBox(QMessageBox::Warning, _page.window()->windowTitle(), {},
+                                  QMessageBox::Ok, _page.window());
     sheet->setAttribute(Qt::WA_DeleteOnClose);
     sheet->setDefaultButton(QMessageBox::Ok);
     // A message box guesses whether its informative text is markup, so both go into its main text.
     sheet->setTextFormat(Qt::PlainText);
     sheet->setText(message.isEmpty() ? informativeText : message + "\n\n" + informativeText);
-    connect(sheet, &QMessageBox::finished, this, [this] { _state.sheetIsVisible = false; });
+    connect(sheet, &QMessageBox::finished, this, [this] { _sheetIsVisible = false; });
     return *sheet;
 }
 

@@ -8,14 +8,14 @@ class QMessageBox;
 
 namespace vandrel {
 
+class CurrentPage;
 class PageLoader;
-struct ControllerState;
 
 /// The alert sheets of a help window. None blocks its caller, and without a window none is shown.
 /// Texts are shown as they are, never read as markup.
 class Alerts : public QObject {
 public:
-    Alerts(ControllerState& state, PageLoader& loader);
+    Alerts(const CurrentPage& page, PageLoader& loader);
 
     /// The general alert, which is dropped while another is showing.
     void displayAlertMessage(const QString& message, const QString& informativeText);
@@ -26,13 +26,22 @@ public:
     void askConnectToInternet();
     void alertOnConnectivityProblem();
 
+    /// While set, further general alerts are dropped.
+    bool sheetIsVisible() const { return _sheetIsVisible; }
+    void setSheetIsVisible(bool visible) { _sheetIsVisible = visible; }
+    /// The user has cancelled the question whether to connect.
+    bool userDeniedInternetConnection() const { return _userDeniedInternetConnection; }
+    void setUserDeniedInternetConnection(bool denied) { _userDeniedInternetConnection = denied; }
+
 private:
     /// The sheet belongs to the window, and goes when it is closed.
     QMessageBox& makeSheet(const QString& message, const QString& informativeText);
 
-    ControllerState& _state;
+    const CurrentPage& _page;
     PageLoader& _loader;
     QPointer<QMessageBox> _connectSheet;
+    bool _sheetIsVisible = false;
+    bool _userDeniedInternetConnection = false;
 };
 
 } // namespace vandrel

@@ -7,7 +7,7 @@
 #include <vandrel/WebView.h>
 
 #include "help/library/registry/CacheController.h"
-#include "help/view/controller/ControllerState.h"
+#include "help/view/controller/CurrentPage.h"
 #include "help/view/loading/Alerts.h"
 #include "help/view/loading/PageLoader.h"
 #include "platform/desktop/Diagnostics.h"
@@ -26,27 +26,27 @@ QUrl copyOnDisk(const QUrl& file) {
 
 } // namespace
 
-Fallbacks::Fallbacks(ControllerState& state, PageLoader& loader, Alerts& alerts)
-    : _state(state), _loader(loader), _alerts(alerts) {
+Fallbacks::Fallbacks(const CurrentPage& page, PageLoader& loader, Alerts& alerts)
+    : _page(page), _loader(loader), _alerts(alerts) {
     _didReceiveResponseTimer.setSingleShot(true);
     _didReceiveResponseTimer.setInterval(std::chrono::seconds(5));
     _didReceiveResponseTimer.callOnTimeout([this] { loadLocalURLNow(); });
 
     NotificationCenter& center = NotificationCenter::shared();
-    _wantsLocal = center.observe(LoadDelegateWantsLocalResourceLoaded, &state.controller,
+    _wantsLocal = center.observe(LoadDelegateWantsLocalResourceLoaded, &page.controller(),
                                  [this](const Notification&) { loadLocalURLNow(); });
-    _wantsWeb = center.observe(LoadDelegateWantsWebResourceLoaded, &state.controller,
+    _wantsWeb = center.observe(LoadDelegateWantsWebResourceLoaded, &page.controller(),
                                [this](const Notification&) { attemptToLoadWebOnlyContent(); });
 }
 
 void Fallbacks::loadLocalURLNow() {
     debugLog("loading local URL");
-    const QUrl file = _state.localURLForURLBeingLoaded;
+    const QUrl file = _page.localURLForURLBeingLoaded();
     PageLoader::Load& load = _loader.currentLoad();
     if (const QUrl copy = copyOnDisk(file); !copy.isEmpty()) {
         if (!std::exchange(load.fellBackToLocal, true))
             _loader.loadFrame().loadRequest({copy, load.requester});
-    } else if (std::exchange(_state.firstTime, false)) {
+    } else if (_loader.takeFirstTime()) {
         attemptToLoadWebOnlyContent();
     } else {
         debugLog("attempting to load local content - failed to create request for:\n\t " +
@@ -66,13 +66,13 @@ void Fallbacks::attemptToLoadWebOnlyContent() {
 
     debugLog("loading web only URL");
     PageLoader::Load& load = _loader.currentLoad();
-    const QUrl file = _state.localURLForURLBeingLoaded;
+    const QUrl file = _page.localURLForURLBeingLoaded();
     const auto request = urlForURLToFileThatDoesNotExist(file, load.requester);
     if (!request) {
         systemLog("attempting to load web based content - failed to create request for:\n\t " +
                   file.toString());
     } else if (!std::exchange(load.fellBackToWeb, true)) {
-        _state.webView->mainFrame().loadRequest(*request);
+        _page.webView().mainFrame().loadRequest(*request);
     }
 }
 

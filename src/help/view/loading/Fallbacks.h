@@ -12,8 +12,8 @@
 namespace vandrel {
 
 class Alerts;
+class CurrentPage;
 class PageLoader;
-struct ControllerState;
 
 /// From the view controller: a load has failed in a way that the local file should answer.
 inline constexpr char LoadDelegateWantsLocalResourceLoaded[] =
@@ -25,7 +25,7 @@ inline constexpr char LoadDelegateWantsWebResourceLoaded[] = "LoadDelegateWantsW
 /// local file, or the other way. One page load goes each way at most once.
 class Fallbacks {
 public:
-    Fallbacks(ControllerState& state, PageLoader& loader, Alerts& alerts);
+    Fallbacks(const CurrentPage& page, PageLoader& loader, Alerts& alerts);
 
     void loadLocalURLNow();
     void attemptToLoadWebOnlyContent();
@@ -40,7 +40,7 @@ public:
     void stopResponseTimer() { _didReceiveResponseTimer.stop(); }
 
 private:
-    ControllerState& _state;
+    const CurrentPage& _page;
     PageLoader& _loader;
     Alerts& _alerts;
     QTimer _didReceiveResponseTimer;

@@ -9,7 +9,7 @@
 #include "help/library/util/HTMLEntities.h"
 #include "help/library/util/HTMLTemplate.h"
 #include "help/library/util/HelpFolders.h"
-#include "help/view/controller/ControllerState.h"
+#include "help/view/controller/CurrentPage.h"
 #include "help/view/loading/Alerts.h"
 #include "help/view/loading/Fallbacks.h"
 #include "help/view/loading/LocalFileLimits.h"
@@ -59,9 +59,9 @@ bool asksForTopicList(const HelpURL& url) {
     return !url.command() || url.hasCommand(COMMAND_TOPICLIST);
 }
 
-NavigationPolicy::NavigationPolicy(ControllerState& state, PageLoader& loader, Fallbacks& fallbacks,
+NavigationPolicy::NavigationPolicy(CurrentPage& page, PageLoader& loader, Fallbacks& fallbacks,
                                    Alerts& alerts)
-    : _state(state), _loader(loader), _fallbacks(fallbacks), _alerts(alerts) {}
+    : _page(page), _loader(loader), _fallbacks(fallbacks), _alerts(alerts) {}
 
 PolicyDecision NavigationPolicy::decidePolicyForNavigationAction(const NavigationAction& action,
                                                                  const WebRequest& request,
@@ -79,7 +79,7 @@ PolicyDecision NavigationPolicy::decidePolicyForNavigationAction(const Navigatio
     // A book's network copy is help, by whichever scheme it is published.
     if (scheme == "http" || request.route == WebRequest::Route::SharedCache)
         return decideForHTTP(action, request, frame);
-    if (scheme == "https" && _state.displayingSearchResult)
+    if (scheme == "https" && _loader.displayingSearchResult())
         return PolicyDecision::Use;
     openInWorkspace(request.url, request.requester);
     return PolicyDecision::Ignore;
@@ -113,11 +113,11 @@ PolicyDecision NavigationPolicy::decideForHTTP(const NavigationAction& action,
                                                const WebRequest& request, WebFrame* frame) {
     if (action.type != NavigationType::LinkClicked)
         return PolicyDecision::Use;
-    if (!_state.displayingSearchResult && leadsToAnotherSite(action, request)) {
+    if (!_loader.displayingSearchResult() && leadsToAnotherSite(action, request)) {
         openInWorkspace(request.url, request.requester);
         return PolicyDecision::Ignore;
     }
-    if (frame == &_state.webView->mainFrame() && request.url == action.originalURL)
+    if (frame == &_page.webView().mainFrame() && request.url == action.originalURL)
         _loader.beginLoadOf(request.url, request.requester);
     return PolicyDecision::Use;
 }
@@ -125,7 +125,7 @@ PolicyDecision NavigationPolicy::decideForHTTP(const NavigationAction& action,
 bool NavigationPolicy::leadsToAnotherSite(const NavigationAction& action,
                                           const WebRequest& request) const {
     const QString link = textOf(action.originalURL);
-    const QString folder = folderTextOf(_state.webView->mainFrame().dataSource());
+    const QString folder = folderTextOf(_page.webView().mainFrame().dataSource());
     if (action.originalURL != request.url || findInTemplate(link, folder) > 0) {
         debugLog("scheme is http: - handling");
         return false;
@@ -141,7 +141,7 @@ bool NavigationPolicy::leadsToAnotherSite(const NavigationAction& action,
 void NavigationPolicy::decidePolicyForNewWindowAction(const NavigationAction& action,
                                                       const WebRequest& request,
                                                       const QString& newFrameName) {
-    WebFrame& mainFrame = _state.webView->mainFrame();
+    WebFrame& mainFrame = _page.webView().mainFrame();
     WebFrame* tocTree = mainFrame.findFrameNamed("toctree");
     if (newFrameName == "toclist" && textOf(action.originalURL).contains("whgdata/whlstt") &&
         tocTree && !mainFrame.findFrameNamed("toclist")) {

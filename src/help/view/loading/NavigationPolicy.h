@@ -5,10 +5,10 @@
 namespace vandrel {
 
 class Alerts;
+class CurrentPage;
 class Fallbacks;
 class HelpURL;
 class PageLoader;
-struct ControllerState;
 
 /// Whether the engine is to show the topic-list page for `url`. That goes for a URL without a
 /// command too.
@@ -18,8 +18,7 @@ bool asksForTopicList(const HelpURL& url);
 /// and the outside world goes to other applications, except where help needs it inside the view.
 class NavigationPolicy : public WebPolicyDelegate {
 public:
-    NavigationPolicy(ControllerState& state, PageLoader& loader, Fallbacks& fallbacks,
-                     Alerts& alerts);
+    NavigationPolicy(CurrentPage& page, PageLoader& loader, Fallbacks& fallbacks, Alerts& alerts);
 
     PolicyDecision decidePolicyForNavigationAction(const NavigationAction& action,
                                                    const WebRequest& request,
@@ -38,7 +37,7 @@ private:
                                  WebFrame* frame);
     bool leadsToAnotherSite(const NavigationAction& action, const WebRequest& request) const;
 
-    ControllerState& _state;
+    CurrentPage& _page;
     PageLoader& _loader;
     Fallbacks& _fallbacks;
     Alerts& _alerts;

@@ -13,7 +13,7 @@
 #include "help/library/util/LumendexNSStringFileUtilities.h"
 #include "help/view/Notifications.h"
 #include "help/view/Wording.h"
-#include "help/view/controller/ControllerState.h"
+#include "help/view/controller/CurrentPage.h"
 #include "help/view/controller/HelpCenterUpkeep.h"
 #include "help/view/controller/HelpCommandDispatcher.h"
 #include "help/view/loading/LocalFileLimits.h"
@@ -67,27 +67,26 @@ bool isSearchEntry(const HistoryItem& item) {
     return item.url().scheme() == "help" && item.alternateTitle().startsWith(searchResultsTitle());
 }
 
-PageLoader::PageLoader(ControllerState& state, HelpCommandDispatcher& dispatcher,
+PageLoader::PageLoader(CurrentPage& page, HelpCommandDispatcher& dispatcher,
                        HelpCenterUpkeep& helpCenter)
-    : _state(state), _dispatcher(dispatcher), _helpCenter(helpCenter) {}
+    : _page(page), _dispatcher(dispatcher), _helpCenter(helpCenter) {}
 
 void PageLoader::handleURL(const QUrl& url, ScriptPermission permission) {
     // The target of a link that never led to a page is not this URL's.
-    _state.targetFrame = nullptr;
+    _targetFrame = nullptr;
     open(url, permission);
 }
 
 void PageLoader::handleLinkLater(const QUrl& url, WebFrame* frame, const Requester& requester) {
-    _state.targetFrame = frame;
-    runLater(requester, [this, url, target = _state.targetFrame] {
-        _state.targetFrame = target;
+    _targetFrame = frame;
+    runLater(requester, [this, url, target = _targetFrame] {
+        _targetFrame = target;
         open(url, ScriptPermission::Denied);
     });
 }
 
 void PageLoader::handleHelpURLLater(const HelpURL& url, const Requester& requester) {
-    runLater(requester,
-             [this, url] { _dispatcher.handleHelpURL(url, scriptPermission(_requester)); });
+    runLater(requester, [this, url] { dispatch(url, scriptPermission(_requester)); });
 }
 
 void PageLoader::runLater(const Requester& requester, std::function<void()> work) {
@@ -108,14 +107,14 @@ ScriptPermission PageLoader::scriptPermission(const Requester& requester) const 
 }
 
 WebFrame& PageLoader::loadFrame() const {
-    return _state.targetFrame ? *_state.targetFrame : _state.webView->mainFrame();
+    return _targetFrame ? *_targetFrame : _page.webView().mainFrame();
 }
 
 void PageLoader::open(const QUrl& given, ScriptPermission permission) {
     debugLog("[HelpViewController handleURL:] processing url: " + given.toString());
     if (timingEnabled()) {
         systemLog("start loading URL");
-        _state.startTime = QDateTime::currentDateTimeUtc();
+        _startTime = QDateTime::currentDateTimeUtc();
     }
 
     QUrl url = withFragmentOf(given, registry().localURLForCachedURL(given));
@@ -128,7 +127,7 @@ void PageLoader::open(const QUrl& given, ScriptPermission permission) {
         openFile(pageForHelpBundle(url));
     } else if (url.scheme() == "help") {
         openHelpURL(HelpURL(url), permission);
-    } else if (url.scheme() == "http" && _state.displayingSearchResult) {
+    } else if (url.scheme() == "http" && _displayingSearchResult) {
         _load = {_requester};
         loadFrame().loadRequest({url, _requester});
     } else if (!url.scheme().isEmpty()) {
@@ -138,31 +137,31 @@ void PageLoader::open(const QUrl& given, ScriptPermission permission) {
 }
 
 void PageLoader::openHelpURL(const HelpURL& url, ScriptPermission permission) {
-    if (!url.hasCommand(COMMAND_TOPICLIST))
-        return _dispatcher.handleHelpURL(url, permission);
-
     // The command only writes its page, and here no link is waiting to load that.
-    const QUrl earlierList = std::exchange(_state.urlForTopicList, {});
-    _dispatcher.handleHelpURL(url, permission);
-    if (_state.urlForTopicList.isEmpty()) {
-        _state.urlForTopicList = earlierList;
-    } else {
+    if (const QUrl list = dispatch(url, permission); !list.isEmpty()) {
         _load = {_requester};
-        loadFrame().loadRequest({_state.urlForTopicList, _requester});
+        loadFrame().loadRequest({list, _requester});
     }
+}
+
+QUrl PageLoader::dispatch(const HelpURL& url, ScriptPermission permission) {
+    const QUrl list = _dispatcher.handleHelpURL(url, permission);
+    if (!list.isEmpty())
+        _urlForTopicList = list;
+    return list;
 }
 
 void PageLoader::openFile(const QUrl& url) {
     if (url.isEmpty())
         return;
-    if (url == _state.localURLForURLBeingLoaded && isShownOrBeingLoaded(url))
+    if (url == _page.localURLForURLBeingLoaded() && isShownOrBeingLoaded(url))
         announceSamePage(url);
     else
         requestFile(url);
 }
 
 bool PageLoader::isShownOrBeingLoaded(const QUrl& file) const {
-    const WebDataSource* source = _state.webView->mainFrame().provisionalDataSource();
+    const WebDataSource* source = _page.webView().mainFrame().provisionalDataSource();
     if (!source)
         source = loadFrame().provisionalDataSource();
     if (!source)
@@ -173,16 +172,16 @@ bool PageLoader::isShownOrBeingLoaded(const QUrl& file) const {
 }
 
 void PageLoader::announceSamePage(const QUrl& file) {
-    BackForwardList& history = _state.webView->backForwardList();
+    BackForwardList& history = _page.webView().backForwardList();
     if (const auto forward = history.forwardItem();
         forward && forward->url() == QUrl::fromLocalFile(file.path()))
         history.goForward();
     NotificationCenter::shared().post(HelpViewControllerDoneHandlingURLNotification,
-                                      &_state.controller);
+                                      &_page.controller());
 }
 
 void PageLoader::requestFile(const QUrl& file) {
-    _state.localURLForURLBeingLoaded = file;
+    _page.setLocalURLForURLBeingLoaded(file);
     _load = {_requester};
     const bool mayUseNetwork = registry().isConnected() && registry().allowNetworkAccess();
     std::optional<WebRequest> copy = _networkCopies.requestFor(file, _requester);
@@ -193,13 +192,13 @@ void PageLoader::requestFile(const QUrl& file) {
         const auto modified = modificationDate(resolvedPath(file), Links::DoNotFollow);
         if (modified && !URLCache::shared().hasResponse(copy->url))
             copy->headers["if-modified-since"] = httpDate(*modified);
-        _state.firstTime = false;
-        _state.webView->mainFrame().loadRequest(*copy);
+        _firstTime = false;
+        _page.webView().mainFrame().loadRequest(*copy);
         debugLog("loading web content: " + copy->url.toString());
     } else {
         copy->cachePolicy = WebRequest::CachePolicy::CacheOnly;
         copy->timeout = CacheOnlyTimeout;
-        _state.firstTime = true;
+        _firstTime = true;
         loadFrame().loadRequest(*copy);
         debugLog("loading from cache - don't hit the net: " + copy->url.toString());
     }
@@ -207,9 +206,18 @@ void PageLoader::requestFile(const QUrl& file) {
 
 void PageLoader::beginLoadOf(const QUrl& url, const Requester& requester) {
     _load = {requester};
-    _state.targetFrame = nullptr;
+    _targetFrame = nullptr;
     if (const QUrl file = _networkCopies.localURLFor(url); !file.isEmpty())
-        _state.localURLForURLBeingLoaded = file;
+        _page.setLocalURLForURLBeingLoaded(file);
+}
+
+void PageLoader::finishTiming() {
+    if (!timingEnabled() || !_startTime.isValid())
+        return;
+    const auto milliseconds = _startTime.msecsTo(QDateTime::currentDateTimeUtc());
+    systemLog(QString::asprintf("done loading URL. Time: %g seconds",
+                                static_cast<double>(milliseconds) / 1000));
+    _startTime = {};
 }
 
 void PageLoader::goToLocation(const std::shared_ptr<HistoryItem>& item) {
@@ -219,29 +227,28 @@ void PageLoader::goToLocation(const std::shared_ptr<HistoryItem>& item) {
     // rights.
     beginLoadOf(item->url(), {Requester::Kind::Page});
 
-    WebView& webView = *_state.webView;
+    WebView& webView = _page.webView();
     if (webView.backForwardList().containsItem(item)) {
         webView.goToBackForwardItem(item);
         if (isSearchEntry(*item))
-            _state.setCurrentWindowTitle(item->alternateTitle());
+            _page.setWindowTitle(item->alternateTitle());
         else
             NotificationCenter::shared().post(
-                HelpViewControllerWantsSearchResultsSwappedOutNotification, &_state.controller);
+                HelpViewControllerWantsSearchResultsSwappedOutNotification, &_page.controller());
     } else if (isSearchEntry(*item)) {
-        _dispatcher.handleHelpURL(HelpURL(item->url()), ScriptPermission::Denied);
+        dispatch(HelpURL(item->url()), ScriptPermission::Denied);
     } else {
         webView.mainFrame().loadRequest({item->url()});
     }
-    _state.currentURL = item->url();
-    _state.currentHTMLTitle = item->title();
+    _page.reach(item->url(), item->title());
 }
 
 void PageLoader::goBack() {
-    goToLocation(_state.webView->backForwardList().backItem());
+    goToLocation(_page.webView().backForwardList().backItem());
 }
 
 void PageLoader::goForward() {
-    goToLocation(_state.webView->backForwardList().forwardItem());
+    goToLocation(_page.webView().backForwardList().forwardItem());
 }
 
 void PageLoader::goHome() {
@@ -249,8 +256,8 @@ void PageLoader::goHome() {
     if (_helpCenter.checkHelpCenterNeedsUpdate()) {
         _helpCenter.createHelpCenter(true);
         // The page that was just written is not the one that is shown, though it has its URL.
-        if (_state.localURLForURLBeingLoaded == helpCenter)
-            _state.localURLForURLBeingLoaded.clear();
+        if (_page.localURLForURLBeingLoaded() == helpCenter)
+            _page.setLocalURLForURLBeingLoaded({});
     }
     if (!helpCenter.isEmpty())
         handleURL(helpCenter);
@@ -258,7 +265,7 @@ void PageLoader::goHome() {
 
 void PageLoader::reload() {
     _load = {};
-    _state.webView->reload();
+    _page.webView().reload();
 }
 
 } // namespace vandrel

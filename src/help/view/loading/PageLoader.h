@@ -1,23 +1,26 @@
 #pragma once
 
+#include <QDateTime>
 #include <QObject>
+#include <QPointer>
 #include <QUrl>
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "help/view/controller/ScriptPermission.h"
 #include "help/view/loading/NetworkCopies.h"
+#include "platform/web/WebFrame.h"
 #include "platform/web/WebRequest.h"
 
 namespace vandrel {
 
+class CurrentPage;
 class HelpCenterUpkeep;
 class HelpCommandDispatcher;
 class HelpURL;
 class HistoryItem;
-class WebFrame;
-struct ControllerState;
 
 /// Whether the entry stands for a search or an anchor lookup instead of a page.
 bool isSearchEntry(const HistoryItem& item);
@@ -33,8 +36,7 @@ public:
         bool fellBackToWeb = false;
     };
 
-    PageLoader(ControllerState& state, HelpCommandDispatcher& dispatcher,
-               HelpCenterUpkeep& helpCenter);
+    PageLoader(CurrentPage& page, HelpCommandDispatcher& dispatcher, HelpCenterUpkeep& helpCenter);
 
     /// Opens a page, carries out a help: command, or hands the URL to another application.
     /// Raises what HelpCommandDispatcher::handleHelpURL() raises.
@@ -61,23 +63,48 @@ public:
     /// The frame that a clicked link named, else the main frame.
     WebFrame& loadFrame() const;
 
+    /// The frame that a clicked link is to load in; null for the main frame.
+    WebFrame* targetFrame() const { return _targetFrame; }
+    void setTargetFrame(WebFrame* frame) { _targetFrame = frame; }
+    /// The topic-list page last written.
+    const QUrl& urlForTopicList() const { return _urlForTopicList; }
+    void setURLForTopicList(const QUrl& url) { _urlForTopicList = url; }
+    /// The page comes from the results table, which lets web pages load inside the view.
+    bool displayingSearchResult() const { return _displayingSearchResult; }
+    void setDisplayingSearchResult(bool displaying) { _displayingSearchResult = displaying; }
+    /// Whether the page being loaded was asked of the URL cache alone. Asking clears the mark.
+    bool takeFirstTime() { return std::exchange(_firstTime, false); }
+
+    /// When the load being timed began; invalid when none is.
+    const QDateTime& startTime() const { return _startTime; }
+    void setStartTime(const QDateTime& time) { _startTime = time; }
+    /// Logs how long the load took, when it was timed, and ends the timing.
+    void finishTiming();
+
 private:
     void runLater(const Requester& requester, std::function<void()> work);
     void open(const QUrl& given, ScriptPermission permission);
     void openHelpURL(const HelpURL& url, ScriptPermission permission);
+    /// Carries out the command, and answers the topic-list page that it wrote, if any.
+    QUrl dispatch(const HelpURL& url, ScriptPermission permission);
     void openFile(const QUrl& url);
     bool isShownOrBeingLoaded(const QUrl& file) const;
     void announceSamePage(const QUrl& file);
     void requestFile(const QUrl& file);
     ScriptPermission scriptPermission(const Requester& requester) const;
 
-    ControllerState& _state;
+    CurrentPage& _page;
     HelpCommandDispatcher& _dispatcher;
     HelpCenterUpkeep& _helpCenter;
     NetworkCopies _networkCopies;
     /// Who is behind the call under way, however many commands lie in between.
     Requester _requester;
     Load _load;
+    QPointer<WebFrame> _targetFrame;
+    QUrl _urlForTopicList;
+    QDateTime _startTime;
+    bool _firstTime = false;
+    bool _displayingSearchResult = false;
 };
 
 } // namespace vandrel

@@ -2,13 +2,12 @@
 
 #include <QFileInfo>
 
-#include <utility>
-
 #include "help/library/url/HelpURL.h"
 #include "help/view/Notifications.h"
-#include "help/view/controller/ControllerState.h"
+#include "help/view/controller/CurrentPage.h"
 #include "help/view/loading/Fallbacks.h"
 #include "help/view/loading/LocalFileLimits.h"
+#include "help/view/loading/LocationChangeDelegate.h"
 #include "help/view/loading/NavigationPolicy.h"
 #include "help/view/loading/PageLoader.h"
 #include "platform/desktop/Diagnostics.h"
@@ -46,9 +45,10 @@ QString debugLineFor(const WebError& error) {
 
 } // namespace
 
-ResourceLoadDelegate::ResourceLoadDelegate(ControllerState& state, PageLoader& loader,
-                                           Fallbacks& fallbacks)
-    : _state(state), _loader(loader), _fallbacks(fallbacks) {}
+ResourceLoadDelegate::ResourceLoadDelegate(CurrentPage& page, PageLoader& loader,
+                                           Fallbacks& fallbacks,
+                                           LocationChangeDelegate& locationChanges)
+    : _page(page), _loader(loader), _fallbacks(fallbacks), _locationChanges(locationChanges) {}
 
 int ResourceLoadDelegate::identifierForInitialRequest(const WebRequest&) {
     return ResourceIdentifier;
@@ -71,7 +71,7 @@ std::optional<WebRequest> ResourceLoadDelegate::willSendFileRequest(const WebRes
         systemLog("Not giving a page a file outside its help: " + request.url.path());
         return std::nullopt;
     }
-    if (request.url == _state.urlForTopicList || QFileInfo::exists(request.url.path()))
+    if (request.url == _loader.urlForTopicList() || QFileInfo::exists(request.url.path()))
         return request;
     return _fallbacks.urlForURLToFileThatDoesNotExist(request.url, request.requester)
         .value_or(request);
@@ -83,9 +83,9 @@ std::optional<WebRequest> ResourceLoadDelegate::willSendHelpRequest(const WebReq
         _loader.handleHelpURLLater(url, request.requester);
         return std::nullopt;
     }
-    if (_state.urlForTopicList.isEmpty())
+    if (_loader.urlForTopicList().isEmpty())
         return std::nullopt;
-    return WebRequest{_state.urlForTopicList, request.requester};
+    return WebRequest{_loader.urlForTopicList(), request.requester};
 }
 
 void ResourceLoadDelegate::didReceiveResponse(const WebResource& resource,
@@ -98,16 +98,17 @@ void ResourceLoadDelegate::didReceiveResponse(const WebResource& resource,
     if (!resource.frame)
         return;
     resource.frame->stopLoading();
-    if (response.url.fileName() == _state.localURLForURLBeingLoaded.fileName())
+    if (response.url.fileName() == _page.localURLForURLBeingLoaded().fileName())
         post(LoadDelegateWantsLocalResourceLoaded);
 }
 
 void ResourceLoadDelegate::didReceiveContentLength(const WebResource&, std::int64_t) {}
 
 void ResourceLoadDelegate::didFinishLoading(const WebResource&) {
-    if (!std::exchange(_state.locationChangeIsDone, false))
+    if (!_locationChanges.locationChangeDone())
         return;
-    _state.targetFrame = nullptr;
+    _locationChanges.setLocationChangeDone(false);
+    _loader.setTargetFrame(nullptr);
     post(HelpViewControllerDoneHandlingURLNotification);
 }
 
@@ -117,7 +118,7 @@ void ResourceLoadDelegate::didFailLoadingWithError(const WebResource& resource,
     if (!isCauseToFallBack(resource))
         return;
     if (error.code == Code::FileDoesNotExist && error.failingURL.isLocalFile()) {
-        _state.localURLForURLBeingLoaded = error.failingURL;
+        _page.setLocalURLForURLBeingLoaded(error.failingURL);
         post(LoadDelegateWantsWebResourceLoaded);
     } else if (error.code == Code::FileDoesNotExist || isAnsweredByLocalFile(error.code)) {
         post(LoadDelegateWantsLocalResourceLoaded);
@@ -134,7 +135,7 @@ bool ResourceLoadDelegate::isCauseToFallBack(const WebResource& resource) const 
 }
 
 void ResourceLoadDelegate::post(const char* notification) const {
-    NotificationCenter::shared().post(notification, &_state.controller);
+    NotificationCenter::shared().post(notification, &_page.controller());
 }
 
 } // namespace vandrel

@@ -4,15 +4,17 @@
 
 namespace vandrel {
 
+class CurrentPage;
 class Fallbacks;
+class LocationChangeDelegate;
 class PageLoader;
-struct ControllerState;
 
 /// Follows every resource of every page: keeps a page to the files that it may read, replaces
 /// missing files and help: requests, asks for a fallback when a load fails, and announces the end.
 class ResourceLoadDelegate : public WebResourceLoadDelegate {
 public:
-    ResourceLoadDelegate(ControllerState& state, PageLoader& loader, Fallbacks& fallbacks);
+    ResourceLoadDelegate(CurrentPage& page, PageLoader& loader, Fallbacks& fallbacks,
+                         LocationChangeDelegate& locationChanges);
 
     int identifierForInitialRequest(const WebRequest& request) override;
     std::optional<WebRequest> willSendRequest(const WebResource& resource,
@@ -29,9 +31,10 @@ private:
     bool isCauseToFallBack(const WebResource& resource) const;
     void post(const char* notification) const;
 
-    ControllerState& _state;
+    CurrentPage& _page;
     PageLoader& _loader;
     Fallbacks& _fallbacks;
+    LocationChangeDelegate& _locationChanges;
 };
 
 } // namespace vandrel

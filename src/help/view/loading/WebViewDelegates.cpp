@@ -2,20 +2,20 @@
 
 #include <vandrel/WebView.h>
 
-#include "help/view/controller/ControllerState.h"
+#include "help/view/controller/CurrentPage.h"
 #include "help/view/loading/PageLoader.h"
 #include "help/view/loading/WebHelpProtocolHandler.h"
 #include "platform/web/BackForwardList.h"
 
 namespace vandrel {
 
-WebViewDelegates::WebViewDelegates(ControllerState& state, PageLoader& loader, Alerts& alerts)
-    : _state(state),
+WebViewDelegates::WebViewDelegates(CurrentPage& page, PageLoader& loader, Alerts& alerts)
+    : _page(page),
       _loader(loader),
-      _fallbacks(state, loader, alerts),
-      _policy(state, loader, _fallbacks, alerts),
-      _lcDelegate(state),
-      _rlDelegate(state, loader, _fallbacks) {}
+      _fallbacks(page, loader, alerts),
+      _policy(page, loader, _fallbacks, alerts),
+      _lcDelegate(page, loader),
+      _rlDelegate(page, loader, _fallbacks, _lcDelegate) {}
 
 WebViewDelegates::~WebViewDelegates() {
     remove();
@@ -23,7 +23,7 @@ WebViewDelegates::~WebViewDelegates() {
 
 void WebViewDelegates::install() {
     remove();
-    WebView* webView = _installedOn = _state.webView;
+    WebView* webView = _installedOn = &_page.webView();
     webView->setFrameLoadDelegate(&_lcDelegate);
     webView->setResourceLoadDelegate(&_rlDelegate);
     webView->setPolicyDelegate(&_policy);

@@ -14,7 +14,7 @@ class WebView;
 /// Everything with which a view controller listens to its web view.
 class WebViewDelegates {
 public:
-    WebViewDelegates(ControllerState& state, PageLoader& loader, Alerts& alerts);
+    WebViewDelegates(CurrentPage& page, PageLoader& loader, Alerts& alerts);
     /// Removes the delegates when they are still installed.
     ~WebViewDelegates();
     WebViewDelegates(const WebViewDelegates&) = delete;
@@ -26,9 +26,10 @@ public:
     void remove();
 
     Fallbacks& fallbacks() { return _fallbacks; }
+    LocationChangeDelegate& locationChanges() { return _lcDelegate; }
 
 private:
-    ControllerState& _state;
+    CurrentPage& _page;
     PageLoader& _loader;
     Fallbacks _fallbacks;
     NavigationPolicy _policy;

@@ -225,7 +225,7 @@ TEST_F(NetworkCopiesTest, TheQuestionIsAskedOnceAndYesOpensTheConnectionProgram)
 TEST_F(NetworkCopiesTest, ASecondAlertIsDroppedUnlessItIsAboutTheConnection) {
     open();
     ControllerParts parts(window->controller(), page());
-    parts.state.window = window.get();
+    parts.page.setWindow(window.get());
     parts.alerts.displayAlertMessage({}, "first");
     parts.alerts.displayAlertMessage({}, "dropped");
     parts.alerts.alertOnConnectivityProblem();

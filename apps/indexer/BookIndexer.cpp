@@ -44,8 +44,10 @@ std::size_t addPages(IndexWriter& writer, const fs::path& folder,
 
 IndexSummary indexFolder(const fs::path& folder, const IndexOptions& options,
                          const IndexingListener& listener) {
+    // Whichever kind an earlier run was writing.
+    for (const Format format : {Format::Helpindex, Format::Idx})
+        removeLeftovers(indexFileIn(folder, format));
     const fs::path file = indexFileIn(folder, options.format);
-    removeLeftovers(file);
     const std::vector<std::string> paths = findPages(folder, listener.warn);
     std::unique_ptr<IndexWriter> writer = makeWriter(folder, options);
     IndexSummary summary{file, addPages(*writer, folder, paths, listener), writer->anchorCount()};

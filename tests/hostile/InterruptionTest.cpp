@@ -241,6 +241,13 @@ TEST(InterruptedIndexerTest, KilledAtAnyMomentItLeavesTheOldIndexOrTheNewAndNoth
         // An idx file holds the time of its making, so only its size is known.
         const std::uintmax_t newSize = file_size(file);
         const LookalikeFiles lookalikes(file);
+        // A run of the other kind clears up too.
+        const auto indexOtherKind = [&] {
+            indexer::indexBook(temporary / "Book",
+                               {format == indexer::Format::Idx ? indexer::Format::Helpindex
+                                                               : indexer::Format::Idx});
+        };
+        indexOtherKind();
         const std::set<std::string> names = namesIn(temporary / "Book");
 
         const QString formatName = format == indexer::Format::Idx ? "idx" : "helpindex";
@@ -253,7 +260,7 @@ TEST(InterruptedIndexerTest, KilledAtAnyMomentItLeavesTheOldIndexOrTheNewAndNoth
                 break;
             const std::string left = ReadFile(file);
             EXPECT_TRUE(left == before || left.size() == newSize);
-            index();
+            indexOtherKind();
             EXPECT_EQ(namesIn(temporary / "Book"), names);
         }
         EXPECT_FALSE(ReadFile(file) == before);

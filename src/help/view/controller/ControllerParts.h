@@ -10,8 +10,10 @@
 
 namespace vandrel {
 
-/// What a HelpViewController is made of. A page may be a command and a command may open a page, so
-/// the parts refer to each other in a circle; none uses another while it is being made.
+/// What a HelpViewController is made of. A page may be a command and a command may open a page, but
+/// no part is built on one that is built on it: the loader knows the commands only as HelpCommands,
+/// and the commands, the searches and the alerts know the loader only as a PageOpener. None uses
+/// another while it is being made.
 struct ControllerParts {
     ControllerParts(HelpViewController& controller, WebView& webView)
         : page(controller, webView),

@@ -14,7 +14,7 @@
 #include "help/view/controller/SearchDispatcher.h"
 #include "help/view/controller/TopicListWriter.h"
 #include "help/view/loading/Alerts.h"
-#include "help/view/loading/PageLoader.h"
+#include "help/view/loading/PageOpener.h"
 #include "help/view/scripts/ScriptLinks.h"
 #include "platform/desktop/Diagnostics.h"
 
@@ -41,7 +41,7 @@ QUrl fileURL(const QString& folder, const QString& location) {
 
 } // namespace
 
-HelpCommandDispatcher::HelpCommandDispatcher(const CurrentPage& page, PageLoader& loader,
+HelpCommandDispatcher::HelpCommandDispatcher(const CurrentPage& page, PageOpener& loader,
                                              SearchDispatcher& searches, Alerts& alerts)
     : _page(page), _loader(loader), _searches(searches), _alerts(alerts) {}
 

@@ -4,25 +4,26 @@
 #include <QUrl>
 
 #include "help/view/controller/ScriptPermission.h"
+#include "help/view/loading/HelpCommands.h"
 
 namespace vandrel {
 
 class Alerts;
 class CurrentPage;
 class HelpURL;
-class PageLoader;
+class PageOpener;
 class SearchDispatcher;
 
 /// Carries out the commands of help: URLs.
-class HelpCommandDispatcher {
+class HelpCommandDispatcher : public HelpCommands {
 public:
-    HelpCommandDispatcher(const CurrentPage& page, PageLoader& loader, SearchDispatcher& searches,
+    HelpCommandDispatcher(const CurrentPage& page, PageOpener& loader, SearchDispatcher& searches,
                           Alerts& alerts);
 
     /// Acts on the URL's command; an unknown one, or one without its argument, does nothing.
     /// "topic_list" only writes its page, and is the one command that answers a page: that one.
     /// Raises what HelpCenterUpkeep::createHelpCenter() raises.
-    QUrl handleHelpURL(const HelpURL& url, ScriptPermission permission);
+    QUrl handleHelpURL(const HelpURL& url, ScriptPermission permission) override;
 
 private:
     void searchAll(const QString& query);
@@ -33,7 +34,7 @@ private:
     void openBook(const QString& title, const QString& file);
 
     const CurrentPage& _page;
-    PageLoader& _loader;
+    PageOpener& _loader;
     SearchDispatcher& _searches;
     Alerts& _alerts;
     QStringList _booksBeingOpened;

@@ -11,7 +11,7 @@
 #include "help/view/controller/CurrentPage.h"
 #include "help/view/controller/HelpCenterUpkeep.h"
 #include "help/view/loading/Alerts.h"
-#include "help/view/loading/PageLoader.h"
+#include "help/view/loading/PageOpener.h"
 #include "platform/desktop/Files.h"
 
 namespace vandrel {
@@ -27,7 +27,7 @@ CacheController& registry() {
 
 } // namespace
 
-SearchDispatcher::SearchDispatcher(CurrentPage& page, PageLoader& loader,
+SearchDispatcher::SearchDispatcher(CurrentPage& page, PageOpener& loader,
                                    HelpCenterUpkeep& helpCenter, Alerts& alerts)
     : _page(page), _loader(loader), _helpCenter(helpCenter), _alerts(alerts), _history(page) {}
 

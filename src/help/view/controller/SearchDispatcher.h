@@ -14,14 +14,14 @@ class Alerts;
 class CurrentPage;
 class HelpCenterUpkeep;
 class HighLevelSearchController;
-class PageLoader;
+class PageOpener;
 
 /// Runs a help window's searches and anchor lookups. It shows nothing itself: it titles the window,
 /// enters the request in the history, and asks the help view by notification to show the results.
 /// Until it has a search controller, nothing is searched.
 class SearchDispatcher {
 public:
-    SearchDispatcher(CurrentPage& page, PageLoader& loader, HelpCenterUpkeep& helpCenter,
+    SearchDispatcher(CurrentPage& page, PageOpener& loader, HelpCenterUpkeep& helpCenter,
                      Alerts& alerts);
     ~SearchDispatcher();
 
@@ -74,7 +74,7 @@ private:
     void post(const QString& notification) const;
 
     CurrentPage& _page;
-    PageLoader& _loader;
+    PageOpener& _loader;
     HelpCenterUpkeep& _helpCenter;
     Alerts& _alerts;
     std::unique_ptr<HighLevelSearchController> _search;

@@ -7,11 +7,11 @@
 
 #include "help/library/remote/Connection.h"
 #include "help/view/controller/CurrentPage.h"
-#include "help/view/loading/PageLoader.h"
+#include "help/view/loading/PageOpener.h"
 
 namespace vandrel {
 
-Alerts::Alerts(const CurrentPage& page, PageLoader& loader) : _page(page), _loader(loader) {}
+Alerts::Alerts(const CurrentPage& page, PageOpener& loader) : _page(page), _loader(loader) {}
 
 void Alerts::displayAlertMessage(const QString& message, const QString& informativeText) {
     if (!_page.window() || _sheetIsVisible)

@@ -9,13 +9,13 @@ class QMessageBox;
 namespace vandrel {
 
 class CurrentPage;
-class PageLoader;
+class PageOpener;
 
 /// The alert sheets of a help window. None blocks its caller, and without a window none is shown.
 /// Texts are shown as they are, never read as markup.
 class Alerts : public QObject {
 public:
-    Alerts(const CurrentPage& page, PageLoader& loader);
+    Alerts(const CurrentPage& page, PageOpener& loader);
 
     /// The general alert, which is dropped while another is showing.
     void displayAlertMessage(const QString& message, const QString& informativeText);
@@ -38,7 +38,7 @@ private:
     QMessageBox& makeSheet(const QString& message, const QString& informativeText);
 
     const CurrentPage& _page;
-    PageLoader& _loader;
+    PageOpener& _loader;
     QPointer<QMessageBox> _connectSheet;
     bool _sheetIsVisible = false;
     bool _userDeniedInternetConnection = false;

@@ -15,7 +15,6 @@
 #include "help/view/Wording.h"
 #include "help/view/controller/CurrentPage.h"
 #include "help/view/controller/HelpCenterUpkeep.h"
-#include "help/view/controller/HelpCommandDispatcher.h"
 #include "help/view/loading/LocalFileLimits.h"
 #include "help/view/loading/Workspace.h"
 #include "platform/desktop/Bundle.h"
@@ -67,8 +66,7 @@ bool isSearchEntry(const HistoryItem& item) {
     return item.url().scheme() == "help" && item.alternateTitle().startsWith(searchResultsTitle());
 }
 
-PageLoader::PageLoader(CurrentPage& page, HelpCommandDispatcher& dispatcher,
-                       HelpCenterUpkeep& helpCenter)
+PageLoader::PageLoader(CurrentPage& page, HelpCommands& dispatcher, HelpCenterUpkeep& helpCenter)
     : _page(page), _dispatcher(dispatcher), _helpCenter(helpCenter) {}
 
 void PageLoader::handleURL(const QUrl& url, ScriptPermission permission) {

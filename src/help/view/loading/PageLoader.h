@@ -10,7 +10,9 @@
 #include <utility>
 
 #include "help/view/controller/ScriptPermission.h"
+#include "help/view/loading/HelpCommands.h"
 #include "help/view/loading/NetworkCopies.h"
+#include "help/view/loading/PageOpener.h"
 #include "platform/web/WebFrame.h"
 #include "platform/web/WebRequest.h"
 
@@ -18,7 +20,6 @@ namespace vandrel {
 
 class CurrentPage;
 class HelpCenterUpkeep;
-class HelpCommandDispatcher;
 class HelpURL;
 class HistoryItem;
 
@@ -27,7 +28,7 @@ bool isSearchEntry(const HistoryItem& item);
 
 /// Opens every page of a help window, and decides where it comes from: the network, the URL cache
 /// or the disk. Loads complete later, through the web view's delegates.
-class PageLoader : public QObject {
+class PageLoader : public QObject, public PageOpener {
 public:
     /// What holds from the start of one page load to the start of the next.
     struct Load {
@@ -36,18 +37,18 @@ public:
         bool fellBackToWeb = false;
     };
 
-    PageLoader(CurrentPage& page, HelpCommandDispatcher& dispatcher, HelpCenterUpkeep& helpCenter);
+    PageLoader(CurrentPage& page, HelpCommands& dispatcher, HelpCenterUpkeep& helpCenter);
 
-    /// Opens a page, carries out a help: command, or hands the URL to another application.
-    /// Raises what HelpCommandDispatcher::handleHelpURL() raises.
-    void handleURL(const QUrl& url, ScriptPermission permission = ScriptPermission::Denied);
+    /// Raises what HelpCommands::handleHelpURL() raises.
+    void handleURL(const QUrl& url,
+                   ScriptPermission permission = ScriptPermission::Denied) override;
 
     /// A null item does nothing.
     void goToLocation(const std::shared_ptr<HistoryItem>& item);
     void goBack();
     void goForward();
     /// Raises what HelpCenterUpkeep::createHelpCenter() raises.
-    void goHome();
+    void goHome() override;
     void reload();
 
     /// These two act for a page, on the next pass of the event loop and with no more than the
@@ -94,7 +95,7 @@ private:
     ScriptPermission scriptPermission(const Requester& requester) const;
 
     CurrentPage& _page;
-    HelpCommandDispatcher& _dispatcher;
+    HelpCommands& _dispatcher;
     HelpCenterUpkeep& _helpCenter;
     NetworkCopies _networkCopies;
     /// Who is behind the call under way, however many commands lie in between.

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QUrl>
+
+#include "help/view/controller/ScriptPermission.h"
+
+namespace vandrel {
+
+class HelpURL;
+
+/// What the page loader of a help window asks of the part that carries out help: commands.
+class HelpCommands {
+public:
+    virtual ~HelpCommands() = default;
+
+    /// Acts on the URL's command, and answers the page that it wrote: only "topic_list" writes one,
+    /// which it does not open.
+    virtual QUrl handleHelpURL(const HelpURL& url, ScriptPermission permission) = 0;
+};
+
+} // namespace vandrel

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QUrl>
+
+#include "help/view/controller/ScriptPermission.h"
+
+namespace vandrel {
+
+/// What the commands, the searches and the alerts of a help window ask of its page loader.
+class PageOpener {
+public:
+    virtual ~PageOpener() = default;
+
+    /// Opens a page, carries out a help: command, or hands the URL to another application.
+    virtual void handleURL(const QUrl& url,
+                           ScriptPermission permission = ScriptPermission::Denied) = 0;
+    /// Opens the Help Center, writing it first when it is out of date.
+    virtual void goHome() = 0;
+};
+
+} // namespace vandrel

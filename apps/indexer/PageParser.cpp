@@ -5,11 +5,10 @@
 
 #include <libxml/HTMLparser.h>
 
-#include <algorithm>
-#include <array>
 #include <limits>
 #include <memory>
 #include <mutex>
+#include <unordered_set>
 
 namespace vandrel::indexer {
 
@@ -24,13 +23,11 @@ std::string_view view(const xmlChar* text) {
 
 /// Whether the element can stand in the middle of a word.
 bool isInline(std::string_view element) {
-    // In order, for a search that is cheaper than hashing on every tag of a page.
-    static constexpr std::array<std::string_view, 32> names{
+    static const std::unordered_set<std::string_view> names{
         "a",    "abbr",   "acronym", "b",   "bdi", "bdo",  "big",  "cite", "code", "data", "del",
         "dfn",  "em",     "font",    "i",   "ins", "kbd",  "mark", "nobr", "s",    "samp", "small",
         "span", "strike", "strong",  "sub", "sup", "time", "tt",   "u",    "var",  "wbr"};
-    static_assert(std::is_sorted(names.begin(), names.end()));
-    return std::binary_search(names.begin(), names.end(), element);
+    return names.contains(element);
 }
 
 bool isNeverShown(std::string_view element) {

@@ -3,7 +3,8 @@
 // Usage: vandrel-bench [--benchmark_...] BOOK_TITLE... < QUERIES
 
 #include "Lines.h"
-#include "help/search/HighLevelSearchController.h"
+
+#include <vandrel/HighLevelSearchController.h>
 
 #include <QCoreApplication>
 

@@ -2,8 +2,9 @@
 // hits or the time that they took.
 
 #include "Lines.h"
-#include "help/search/HighLevelSearchController.h"
 #include "help/search/IndexPaths.h"
+
+#include <vandrel/HighLevelSearchController.h>
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -2,7 +2,6 @@
 
 #include "Target.h"
 #include "help/library/model/IndexFormat.h"
-#include "help/search/HighLevelSearchController.h"
 #include "help/search/helpindex/HelpindexSearchController.h"
 #include "help/search/idx/IdxSearchController.h"
 #include "indexer/BookIndexer.h"
@@ -10,6 +9,7 @@
 #include "support/Installation.h"
 
 #include <vandrel/HelpIndex.h>
+#include <vandrel/HighLevelSearchController.h>
 
 #include <QDir>
 

@@ -139,6 +139,13 @@ public:
     void startResponseTimer();
     void stopResponseTimer();
 
+    /// The search controller of the view's searches, whose results the view shows. Its result
+    /// pages are for a host that shows them itself. Null until the books are loaded, when the view
+    /// calls initControllersHighLevelSearchController(), which replaces it at every call.
+    HighLevelSearchController* highLevelSearchController() const;
+    void setHighLevelSearchController(std::unique_ptr<HighLevelSearchController> controller);
+    void initControllersHighLevelSearchController();
+
     // For the framework's own use: a host is not given the headers of these types.
 
     /// Opens a page as a link in a page would: a "runscript" command does not run its script.
@@ -147,10 +154,7 @@ public:
     /// Has the books entered in the registry when it has no index files or the registration list
     /// has changed. Raises what goHome() raises.
     void initializeForSearching();
-    /// Null until initControllersHighLevelSearchController(), which replaces it at every call.
-    HighLevelSearchController* highLevelSearchController() const;
-    void setHighLevelSearchController(std::unique_ptr<HighLevelSearchController> controller);
-    void initControllersHighLevelSearchController();
+
     KnowledgeBaseSearchController& KBSearchController() const;
     /// Whether the results last announced are those of this search. No books means all books.
     bool isLastSearch(const QString& query, const QStringList& books) const;

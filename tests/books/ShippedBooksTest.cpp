@@ -1,11 +1,12 @@
 #include "help/library/url/HelpURL.h"
-#include "help/search/HighLevelSearchController.h"
 #include "platform/desktop/Files.h"
 #include "platform/desktop/Markup.h"
 #include "platform/desktop/PropertyList.h"
 #include "support/Installation.h"
 
 #include <QDirIterator>
+
+#include <vandrel/HighLevelSearchController.h>
 
 #include <gtest/gtest.h>
 

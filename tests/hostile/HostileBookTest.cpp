@@ -1,12 +1,13 @@
 #include "hostile/HostileBook.h"
 
 #include "help/library/util/HelpFolders.h"
-#include "help/search/HighLevelSearchController.h"
 #include "help/view/HelpWindowTest.h"
 #include "platform/desktop/Files.h"
 #include "support/Engine.h"
 
 #include <QDirIterator>
+
+#include <vandrel/HighLevelSearchController.h>
 
 namespace vandrel::test {
 namespace {

@@ -5,9 +5,10 @@
 #include "help/library/registry/CacheController.h"
 #include "help/library/remote/IndexLoadDelegate.h"
 #include "help/library/util/HelpFolders.h"
-#include "help/search/HighLevelSearchController.h"
 #include "help/view/controller/HelpCenterUpkeep.h"
 #include "platform/desktop/Files.h"
+
+#include <vandrel/HighLevelSearchController.h>
 
 #include <QCoreApplication>
 

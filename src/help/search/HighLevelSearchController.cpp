@@ -1,4 +1,4 @@
-#include "help/search/HighLevelSearchController.h"
+#include <vandrel/HighLevelSearchController.h>
 
 #include "help/library/registry/CacheController.h"
 #include "help/library/util/HelpFolders.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "help/search/SearchResult.h"
+#include <vandrel/SearchResult.h>
 
 #include <QStringList>
 

@@ -33,7 +33,7 @@ TEST_F(ResultPages, TheFirstPageWritesThemAllAndLinksToTheNext) {
     controller.setResults(hits(20));
     const QUrl first = controller.getTextSearchResultURL();
     EXPECT_TRUE(first.fileName().contains(
-        QRegularExpression(R"(^\d{4}-\d\d-\d\d \d\d:\d\d:\d\d [+-]\d{4}\.1$)")));
+        QRegularExpression(R"(^\d{4}-\d\d-\d\d \d\d:\d\d:\d\d [+-]\d{4}\.1\.htm$)")));
 
     const QStringList pages = writtenPages();
     ASSERT_EQ(pages.size(), 3);

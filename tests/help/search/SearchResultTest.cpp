@@ -1,5 +1,7 @@
 #include "help/search/SearchTest.h"
 
+#include "help/search/ResultDictionary.h"
+
 namespace vandrel::test {
 namespace {
 

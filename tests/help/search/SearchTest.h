@@ -1,9 +1,10 @@
 #pragma once
 
-#include "help/search/HighLevelSearchController.h"
 #include "indexer/BookIndexer.h"
 #include "platform/desktop/Files.h"
 #include "support/Installation.h"
+
+#include <vandrel/HighLevelSearchController.h>
 
 #include <gmock/gmock.h>
 

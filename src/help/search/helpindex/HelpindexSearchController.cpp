@@ -4,6 +4,7 @@
 #include "help/library/util/LumendexStringUtilities.h"
 #include "help/search/BookFinder.h"
 #include "help/search/PageLocation.h"
+#include "help/search/ResultDictionary.h"
 #include "help/search/helpindex/AnchorTable.h"
 #include "platform/desktop/Archive.h"
 #include "platform/desktop/Diagnostics.h"

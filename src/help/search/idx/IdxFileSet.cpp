@@ -1,6 +1,7 @@
 #include "help/search/idx/IdxFileSet.h"
 
 #include "help/search/BookFinder.h"
+#include "help/search/ResultDictionary.h"
 #include "help/search/idx/HelpTRECResult.h"
 #include "platform/os/Script.h"
 #include "toolkit/html/TRECTextFolderCorpus.h"

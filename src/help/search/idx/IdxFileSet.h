@@ -1,8 +1,9 @@
 #pragma once
 
-#include "help/search/SearchResult.h"
 #include "help/search/idx/IdxFile.h"
 #include "toolkit/query/inverted/InvertedAccessor.h"
+
+#include <vandrel/SearchResult.h>
 
 #include <vector>
 

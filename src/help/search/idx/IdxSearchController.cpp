@@ -4,6 +4,7 @@
 #include "help/library/util/LumendexNSStringFileUtilities.h"
 #include "help/library/util/LumendexStringUtilities.h"
 #include "help/search/BookFinder.h"
+#include "help/search/ResultDictionary.h"
 #include "help/search/idx/AnalysisChoice.h"
 #include "help/search/idx/IdxFileSet.h"
 #include "platform/desktop/Diagnostics.h"

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "help/search/OpenFileCache.h"
-#include "help/search/SearchResult.h"
+
+#include <vandrel/SearchResult.h>
 
 #include <QStringList>
 

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "help/library/util/HTMLTemplate.h"
-#include "help/search/SearchResult.h"
+
+#include <vandrel/SearchResult.h>
 
 namespace vandrel {
 

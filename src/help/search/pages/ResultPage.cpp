@@ -14,8 +14,9 @@ namespace vandrel {
 
 namespace {
 
+/// The HTML engine knows a page by its file name's extension, which a page number is not.
 QString fileName(const ResultPage& page, qsizetype number) {
-    return page.baseName + u'.' + QString::number(number);
+    return page.baseName + u'.' + QString::number(number) + QLatin1String(".htm");
 }
 
 std::optional<QString> frameworkTemplate(const ResultPage& page, const char* name) {

@@ -4,13 +4,13 @@
 #include <QCoreApplication>
 #include <QEvent>
 
+#include <vandrel/HighLevelSearchController.h>
 #include <vandrel/Preferences.h>
 #include <vandrel/WebView.h>
 
 #include "help/library/registry/CacheController.h"
 #include "help/library/util/FrameworkPrefs.h"
 #include "help/library/util/HelpFolders.h"
-#include "help/search/HighLevelSearchController.h"
 #include "help/view/Wording.h"
 #include "help/view/controller/ControllerParts.h"
 #include "platform/desktop/Diagnostics.h"

@@ -1,11 +1,12 @@
 #include "help/view/controller/SearchDispatcher.h"
 
+#include <vandrel/HighLevelSearchController.h>
+
 #include <vandrel/LocalizedStringAccessor.h>
 #include <vandrel/NotificationCenter.h>
 
 #include "help/library/registry/CacheController.h"
 #include "help/library/util/HelpFolders.h"
-#include "help/search/HighLevelSearchController.h"
 #include "help/view/Notifications.h"
 #include "help/view/Wording.h"
 #include "help/view/controller/CurrentPage.h"

@@ -6,12 +6,12 @@
 
 #include <vandrel/HelpViewController.h>
 #include <vandrel/HelpViewToolbarController.h>
+#include <vandrel/HighLevelSearchController.h>
 #include <vandrel/LocalizedStringAccessor.h>
 #include <vandrel/WebView.h>
 
 #include "help/library/registry/CacheController.h"
 #include "help/library/util/HelpFolders.h"
-#include "help/search/HighLevelSearchController.h"
 #include "help/view/Notifications.h"
 #include "help/view/controller/CurrentPage.h"
 #include "help/view/results/LXOutlineView.h"

@@ -5,8 +5,7 @@
 
 #include <vandrel/HelpView.h>
 #include <vandrel/NotificationCenter.h>
-
-#include "help/search/SearchResult.h"
+#include <vandrel/SearchResult.h>
 
 #include <memory>
 #include <optional>

@@ -4,8 +4,9 @@
 #include <QHash>
 #include <QIcon>
 
+#include <vandrel/SearchResult.h>
+
 #include "help/search/KnowledgeBaseSearchController.h"
-#include "help/search/SearchResult.h"
 
 namespace vandrel {
 

@@ -1,16 +1,17 @@
 #pragma once
 
-#include "help/search/SearchResult.h"
-
-#include <vandrel/NotificationCenter.h>
-
 #include <QElapsedTimer>
 #include <QStringList>
+#include <QUrl>
 
 #include <compare>
 #include <cstdint>
 #include <functional>
 #include <optional>
+
+#include <vandrel/Export.h>
+#include <vandrel/NotificationCenter.h>
+#include <vandrel/SearchResult.h>
 
 namespace vandrel {
 
@@ -25,17 +26,22 @@ inline constexpr QLatin1String kTopicListNoResults("TopicListNoResults");
 inline constexpr char HighLevelSearchControllerShouldWriteResultsNotification[] =
     "HighLevelSearchControllerShouldWriteResultsNotification";
 
-/// Orders in which the record that comes first is the lesser.
-std::weak_ordering sortResultsByRelevanceDescending(const SearchResult& a, const SearchResult& b);
-std::weak_ordering sortResultsByTitleAscending(const SearchResult& a, const SearchResult& b);
+/// Orders in which the record that comes first is the lesser: the more relevant, or the title
+/// first in the user's order, without regard to case.
+VANDREL_EXPORT std::weak_ordering sortResultsByRelevanceDescending(const SearchResult& a,
+                                                                   const SearchResult& b);
+VANDREL_EXPORT std::weak_ordering sortResultsByTitleAscending(const SearchResult& a,
+                                                              const SearchResult& b);
 
 /// Searches help books and looks anchors up in them, through both kinds of index, and turns the
 /// results into pages.
 ///
 /// The books searched are the domain: a list of titles, or the Help Center's title alone for all
 /// the user's books. A domain stays until a call names another. No call fails: a book or an index
-/// that cannot be read gives no hits. Main thread only.
-class HighLevelSearchController {
+/// that cannot be read gives no hits. A help view's controller hands out the one that its searches
+/// use, once the books are loaded (HelpViewController::highLevelSearchController()). Main thread
+/// only.
+class VANDREL_EXPORT HighLevelSearchController {
 public:
     /// Both limits start at 0, with which nothing is found.
     HighLevelSearchController();

@@ -1,25 +1,28 @@
 #pragma once
 
-#include "help/search/ResultDictionary.h"
-
 #include <QList>
 #include <QString>
 #include <QUrl>
 
 #include <optional>
 
+#include <vandrel/Export.h>
+
 namespace vandrel {
 
 class BookFinder;
+struct ResultDictionary;
 
 /// One hit of a search or an anchor lookup, with what the results need of the book that holds it.
 /// Records are made on the main thread, since that asks the registry of books.
-class SearchResult {
+class VANDREL_EXPORT SearchResult {
 public:
     SearchResult() = default;
 
     /// A record of the page at `url`. A page outside every book has no book, font or icon.
     explicit SearchResult(const QUrl& url);
+
+    // For the framework's own use: a host is not given the headers of these types.
 
     /// The record of a hit, with its title and abstract decoded; nothing for a hit without a URL.
     static std::optional<SearchResult> searchResultWithDictionary(const ResultDictionary& hit);

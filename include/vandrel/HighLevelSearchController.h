@@ -58,7 +58,8 @@ public:
     /// Searches index files, and puts the current exact matches in front of their hits.
     bool searchForStringInIndices(const QString& text, const QStringList& indexPaths);
 
-    /// Each lookup leaves the pages that carry the anchor in `results()`, its name in `query()`.
+    /// Each lookup leaves the pages that carry the anchor in `results()`, up to the per-search
+    /// limit, and its name in `query()`.
     void lookupAnchorInBooks(const QString& anchor, const QStringList& books);
     /// Looks in the book that holds `url`; from the Help Center page, in all books.
     void lookupAnchorStartingFrom(const QString& anchor, const QUrl& url);
@@ -78,8 +79,8 @@ public:
         const QString& text, const std::optional<QStringList>& books, const QString& templatePath);
 
     /// Writes the next page of the results into the cache folder and answers its URL; empty when
-    /// no page is left or it could not be written. Asking for the first of several pages writes
-    /// them all, and empties the results.
+    /// no page is left or it could not be written. The pages hold the results up to the per-search
+    /// limit. Asking for the first of several pages writes them all, and empties the results.
     QUrl getTextSearchResultURL();
 
     std::int32_t numResultsPerPage() const { return _numResultsPerPage; }

@@ -159,8 +159,11 @@ void HighLevelSearchController::_lookupAnchor(const QString& anchor, const char*
         debugLog(QStringLiteral("%1 called with anchor = %2, indices = %3, and maxHits = %4")
                      .arg(QLatin1String(caller), anchor, paths.description(),
                           QString::number(_numResultsTotal)));
-        if (_numResultsTotal > 0)
+        if (_numResultsTotal > 0) {
             _results = lookupAnchorInIndices(anchor, paths, _numResultsTotal);
+            // Each kind of index may give as many.
+            _results.resize(std::min<qsizetype>(_numResultsTotal, _results.size()));
+        }
     }
     _end("anchor lookup");
 }
@@ -186,9 +189,11 @@ std::optional<QString> HighLevelSearchController::searchForStringInBooksUsingTem
 }
 
 QUrl HighLevelSearchController::getTextSearchResultURL() {
+    // Pages are written only up to the per-search limit, and are counted so.
+    const qsizetype shown = std::clamp<qsizetype>(_numResultsTotal, 0, _results.size());
     const qsizetype first = qsizetype{_currentResultPage} * _numResultsPerPage;
     if (_numResultsPerPage <= 0 || first < 0 || first >= _numResultsTotal ||
-        (first > 0 && first >= _results.size()))
+        (first > 0 && first >= shown))
         return {};
     if (++_currentResultPage == 1)
         _resultsPageBaseName = ResultPage::newBaseName();
@@ -197,10 +202,10 @@ QUrl HighLevelSearchController::getTextSearchResultURL() {
     const ResultPage page{
         .baseName = _resultsPageBaseName,
         .number = _currentResultPage,
-        .pageCount = std::max<qsizetype>(_results.size() - 1, 0) / _numResultsPerPage + 1,
+        .pageCount = std::max<qsizetype>(shown - 1, 0) / _numResultsPerPage + 1,
         .query = _query,
         .book = isOneBook ? std::optional(_currentSearchDomain.front()) : std::nullopt,
-        .hits = _results.mid(first, _numResultsPerPage),
+        .hits = _results.mid(first, std::min<qsizetype>(_numResultsPerPage, shown - first)),
     };
     QUrl url = page.write();
     if (!url.isEmpty() && page.number == 1 && page.pageCount > 1)

@@ -140,6 +140,12 @@ TEST_F(HighLevelSearch, ALookupHasAURLOnlyForOnePageAndAUsableName) {
     }
 }
 
+TEST_F(HighLevelSearch, ALookupKeepsNoMoreThanTheLimit) {
+    controller.setNumResultsTotal(1);
+    controller.lookupAnchorGlobally("shared");
+    EXPECT_THAT(found(), ElementsAre("paper.html"));
+}
+
 TEST_F(HighLevelSearch, ATopicIsAWordInAnIdxFileAndAnAnchorInAHelpindexFile) {
     mail.addPage("topic.html", "<Mail> & OrvexTopicListURL", "<a name=print></a>");
     index(mail, Format::Helpindex);

@@ -62,6 +62,22 @@ TEST_F(ResultPages, PagingEndsAtTheLastResult) {
     }
 }
 
+TEST_F(ResultPages, OnlyThePagesWithinTheLimitAreWrittenAndCounted) {
+    controller.setResults(hits(41));
+    controller.getTextSearchResultURL();
+
+    const QStringList pages = writtenPages();
+    ASSERT_EQ(pages.size(), 3);
+    for (int number = 1; number <= 3; ++number)
+        EXPECT_TRUE(pages[number - 1].contains(QString("Page %1 of 3").arg(number))) << number;
+    EXPECT_TRUE(pages[1].contains(".3.htm\""));
+    EXPECT_TRUE(pages[2].contains("Hit 19.") && pages[2].contains("Hit 25."));
+    EXPECT_FALSE(pages[2].contains("Hit 26."));
+    EXPECT_FALSE(pages[2].contains(".4.htm\""));
+    EXPECT_TRUE(pages[2].contains("There is no more"));
+    EXPECT_FALSE(pages[1].contains("There is no more"));
+}
+
 TEST_F(ResultPages, EveryTemplateIsFilledAndShowsItsValuesAsText) {
     const QRegularExpression placeholder("OrvexSearchResults(?!Row|TotalPages<|TotalPages&)");
     for (const QString domain : {"<b>Book", "Help Center"}) {

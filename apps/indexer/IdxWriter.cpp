@@ -2,6 +2,7 @@
 
 #include "help/search/idx/AnalysisChoice.h"
 #include "help/search/idx/IdxFormat.h"
+#include "indexer/IdxText.h"
 #include "toolkit/analysis/library/KQDAnalyses.h"
 #include "toolkit/corpus/StringDocText.h"
 #include "toolkit/html/AnchorObj.h"

@@ -3,6 +3,7 @@
 #include "Target.h"
 #include "help/library/model/HTMLHeadParser.h"
 #include "help/library/util/HTMLEntities.h"
+#include "help/search/idx/IdxTextEncoder.h"
 #include "indexer/IdxText.h"
 #include "indexer/PageParser.h"
 #include "platform/desktop/Markup.h"
@@ -52,7 +53,7 @@ void cutIntoSentences(std::string_view page, const QString& abbreviations, bool 
 void index(const QByteArray& bytes) {
     constexpr std::size_t room = 40;
     const indexer::Page page = indexer::parsePage("page.html", bytes);
-    indexer::IdxTextEncoder(KQDEnglAnalysisType).encode(page.text);
+    IdxTextEncoder(KQDEnglAnalysisType).encode(page.text);
     require(indexer::asciiWithReferences(page.title, room).size() <= room, "a title is cut to fit");
 }
 

@@ -2,7 +2,10 @@
 
 #include "help/library/util/HelpFolders.h"
 #include "help/search/FragmentAppending.h"
+#include "help/search/idx/AnalysisChoice.h"
+#include "help/search/idx/IdxSearchController.h"
 #include "platform/desktop/PropertyList.h"
+#include "toolkit/analysis/library/TKQDAnalysis.h"
 
 #include <QRegularExpression>
 
@@ -180,6 +183,46 @@ TEST_F(HighLevelSearch, TheSwitchesLogTimesAndLookups) {
         "lookupAnchorInCurrentSearchDomain called with anchor = shared, indices = .*, and maxHits "
         "= 0\nending anchor lookup. Time: [0-9.e-]+ seconds.$");
     EXPECT_TRUE(log.lines().join('\n').contains(expected)) << testing::PrintToString(log.lines());
+}
+
+/// Books of UTF-8 pages, indexed as a user would, on a machine with both scripts switched on.
+class DoubleByteBooks : public SearchTest {
+protected:
+    DoubleByteBooks() { switchScripts(true); }
+    ~DoubleByteBooks() override { switchScripts(false); }
+
+    static void switchScripts(bool on) {
+        for (const char* name : {"VANDREL_JAPANESE_SCRIPT", "VANDREL_KOREAN_SCRIPT"})
+            on ? qputenv(name, "1") : qunsetenv(name);
+        prepareLibraryAnalyses();
+        IdxSearchController::sharedSearchController().deleteAccessor();
+    }
+
+    static void addBook(const QString& title, FourCharCode analysis, const QString& text) {
+        const FixtureBook book = makeBook(title);
+        book.addPage(title + ".html", title, text);
+        indexer::indexBook(book.folder().toStdString(), {Format::Idx, analysis});
+    }
+};
+
+TEST_F(DoubleByteBooks, AreFoundByAWordOfTheirScript) {
+    const std::tuple<const char*, FourCharCode, const char*, const char*> books[]{
+        {"Japanese", KQDJapaneseAnalysisType, "プリンタで印刷する", "印刷"},
+        {"Japanese mixed", KQDJKAnalysisType, "プリンタで印刷する", "プリンタ"},
+        {"Korean", KQDKoreanAnalysisType, "문서를 인쇄 합니다", "인쇄"},
+        {"Korean mixed", KQDJKAnalysisType, "문서를 인쇄 합니다", "문서를"},
+    };
+    for (const auto& [title, analysis, text, word] : books)
+        addBook(title, analysis, text);
+    Installation::enterBooks();
+
+    for (const auto& [title, analysis, text, word] : books) {
+        controller.searchForStringInBooks(word, {title});
+        EXPECT_THAT(found(), ElementsAre(QString(title) + ".html")) << title;
+    }
+    // The Korean set holds these kana as well, in other bytes.
+    controller.searchForStringInMainTOC("プリンタ", 0);
+    EXPECT_THAT(found(), UnorderedElementsAre("Japanese.html", "Japanese mixed.html"));
 }
 
 TEST(FragmentAppending, AddsAndRemovesAFragment) {

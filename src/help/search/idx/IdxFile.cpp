@@ -108,7 +108,8 @@ OpenedIndex openEnglishIndex(const QString& indexPath, const QString& folderPath
                                                  InvertedIndexType, root);
     index->Open();
     return {choice.resultCode,
-            std::make_unique<IdxFile>(indexPath, std::move(storage), std::move(index))};
+            std::make_unique<IdxFile>(indexPath, std::move(storage), std::move(index),
+                                      properties.analysisType)};
 }
 
 os::Result<os::FileSpec> xFSpLocationFromFullPath(const QString& path) {

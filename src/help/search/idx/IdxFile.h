@@ -16,12 +16,18 @@ namespace vandrel {
 /// An open idx file.
 class IdxFile {
 public:
-    /// `index` is open on `storage`.
-    IdxFile(QString path, std::unique_ptr<QXStorage> storage, std::unique_ptr<InvertedIndex> index)
-        : _path(std::move(path)), _storage(std::move(storage)), _index(std::move(index)) {}
+    /// `index` is open on `storage`, and was written with the analysis `builtWith`.
+    IdxFile(QString path, std::unique_ptr<QXStorage> storage, std::unique_ptr<InvertedIndex> index,
+            FourCharCode builtWith)
+        : _path(std::move(path)),
+          _storage(std::move(storage)),
+          _index(std::move(index)),
+          _builtWith(builtWith) {}
 
     const QString& path() const { return _path; }
     InvertedIndex& index() const { return *_index; }
+    /// The analysis that the file's words were written for, which may differ from the index's.
+    FourCharCode builtWith() const { return _builtWith; }
 
     // These two are empty for a page that lies outside the book.
 
@@ -35,6 +41,7 @@ private:
     QString _path;
     std::unique_ptr<QXStorage> _storage;
     std::unique_ptr<InvertedIndex> _index;
+    FourCharCode _builtWith;
     /// Looks a stored path up without copying it.
     struct PathHash {
         using is_transparent = void;

@@ -7,6 +7,7 @@
 #include "help/search/ResultDictionary.h"
 #include "help/search/idx/AnalysisChoice.h"
 #include "help/search/idx/IdxFileSet.h"
+#include "help/search/idx/IdxTextEncoder.h"
 #include "platform/desktop/Diagnostics.h"
 
 #include <QFileInfo>
@@ -48,9 +49,9 @@ std::unique_ptr<IdxFile> openOrDiscard(const QString& path) {
     }
 }
 
-/// The 8-bit forms of a text in which to search for it, until one finds something.
-QByteArrayList spellingsOf(const QString& text) {
-    const EncodedCString first = createCStringWithMostPlausibleEncoding(text);
+/// The 8-bit forms of a text in which to search for it, until one finds something, given the
+/// first.
+QByteArrayList spellingsOf(const QString& text, const EncodedCString& first) {
     // ASCII is the same in both encodings.
     if (first.bytes == text.toUtf8())
         return {*first.bytes};
@@ -135,9 +136,21 @@ SearchResults IdxSearchController::doSearchForTextInIndicesMaxHits(const QString
     const Files files = openIndices(indexPaths);
     if (files.empty() || maxHits <= 0)
         return {};
-    return findAnySpelling(spellingsOf(text), [&](std::string_view bytes) {
-        return search(files, bytes, static_cast<std::uint32_t>(std::min(maxHits, kMostHits)));
-    });
+    const auto most = static_cast<std::uint32_t>(std::min(maxHits, kMostHits));
+    const std::vector<SpelledFiles> sets = bySpellings(text, files);
+    SearchResults results;
+    for (const auto& [spellings, some] : sets) {
+        results += findAnySpelling(
+            spellings, [&](std::string_view bytes) { return search(some, bytes, most); });
+    }
+    // The best hit of each set has relevance 1.
+    if (sets.size() > 1) {
+        std::stable_sort(results.begin(), results.end(), [](const auto& a, const auto& b) {
+            return a.relevance() > b.relevance();
+        });
+        results.resize(std::min<qsizetype>(most, results.size()));
+    }
+    return results;
 }
 
 SearchResults IdxSearchController::doLookupOfAnchorInIndicesMaxHits(const QString& anchor,
@@ -147,7 +160,7 @@ SearchResults IdxSearchController::doLookupOfAnchorInIndicesMaxHits(const QStrin
         systemLog("IdxSearchController - doSearchForAnchor - ::SearchPaths are empty");
     const Files files = openIndices(indexPaths);
     // Which encoding comes first depends on the other books; the indexer cannot know it.
-    QByteArrayList spellings = spellingsOf(anchor);
+    QByteArrayList spellings = spellingsOf(anchor, createCStringWithMostPlausibleEncoding(anchor));
     if (const QByteArray utf8 = composed(anchor).toUtf8(); !spellings.contains(utf8))
         spellings += utf8;
     return findAnySpelling(spellings, [&](std::string_view bytes) {
@@ -170,6 +183,32 @@ IdxSearchController::Files IdxSearchController::openIndices(const QStringList& p
             files.push_back(std::move(file));
     }
     return files;
+}
+
+std::vector<IdxSearchController::SpelledFiles>
+IdxSearchController::bySpellings(const QString& text, const Files& files) {
+    const EncodedCString plausible = createCStringWithMostPlausibleEncoding(text);
+    const QByteArrayList common = spellingsOf(text, plausible);
+    // The installed encodings may lack the one that a file's words are in, or hold the text in
+    // another first.
+    const bool isForeign = !plausible.bytes || plausible.encoding != kApplicationEncoding;
+    std::vector<SpelledFiles> sets;
+    for (const std::shared_ptr<IdxFile>& file : files) {
+        QByteArrayList spellings = common;
+        if (IdxTextEncoder words(file->builtWith()); isForeign && !words.isWestern()) {
+            const QByteArray own = QByteArray::fromStdString(words.encode(composed(text)));
+            spellings.removeAll(own);
+            spellings.prepend(own);
+        }
+        const auto set = std::find_if(sets.begin(), sets.end(), [&](const SpelledFiles& each) {
+            return each.spellings == spellings;
+        });
+        if (set == sets.end())
+            sets.push_back({std::move(spellings), {file}});
+        else
+            set->files.push_back(file);
+    }
+    return sets;
 }
 
 IdxFileSet& IdxSearchController::updateAccessor(const Files& files) {

@@ -27,7 +27,9 @@ public:
     static IdxSearchController& sharedSearchController();
 
     /// The best hits of all the files together, best first; the first has relevance 1. A text that
-    /// holds one of "+|!()" is a boolean query.
+    /// holds one of "+|!()" is a boolean query. A text that the application's encoding cannot
+    /// hold is searched in each file first as its words were written, so the files whose words
+    /// differ in that are searched apart, and the best hit of each part has relevance 1.
     SearchResults doSearchForTextInIndicesMaxHits(const QString& text,
                                                   const QStringList& indexPaths,
                                                   std::int32_t maxHits);
@@ -46,10 +48,17 @@ public:
 private:
     using Files = std::vector<std::shared_ptr<IdxFile>>;
 
+    /// Files with the 8-bit forms of a text in which to search them, until one finds something.
+    struct SpelledFiles {
+        QByteArrayList spellings;
+        Files files;
+    };
+
     IdxSearchController();
     ~IdxSearchController();
 
     Files openIndices(const QStringList& paths);
+    static std::vector<SpelledFiles> bySpellings(const QString& text, const Files& files);
     IdxFileSet& updateAccessor(const Files& files);
     SearchResults search(const Files& files, std::string_view text, std::uint32_t maxHits);
 

@@ -75,6 +75,17 @@ TEST_F(IdxSearch, OperatorsMakeAQueryBoolean) {
                             "IdxSearchController - doSearchForText - ::SearchPaths are empty"));
 }
 
+TEST_F(IdxSearch, ABooleanQueryOfTooManyWordsIsRefusedOnce) {
+    const QStringList files{indexOfOnePage("A"), indexOfOnePage("B")};
+    const auto query = [](int words) { return '(' + QStringList(words, "shared").join(' ') + ')'; };
+    const LogCapture log;
+    EXPECT_EQ(search(query(99), files).size(), 2);
+    EXPECT_THAT(log.lines(), IsEmpty());
+    EXPECT_THAT(search(query(100), files), IsEmpty());
+    EXPECT_THAT(log.lines(),
+                ElementsAre("Refusing a boolean query of more than 99 words and operators."));
+}
+
 TEST_F(IdxSearch, AJapaneseIndexNeedsItsScriptAndReadsNoOperatorInASecondByte) {
     const FixtureBook book = makeBook("Book");
     book.addPage("a.html", "Page", "ポインタを印刷する");

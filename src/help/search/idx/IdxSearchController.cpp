@@ -9,6 +9,7 @@
 #include "help/search/idx/IdxFileSet.h"
 #include "help/search/idx/IdxTextEncoder.h"
 #include "platform/desktop/Diagnostics.h"
+#include "toolkit/query/boolean/TSimpleStack.h"
 
 #include <QFileInfo>
 
@@ -49,6 +50,9 @@ std::unique_ptr<IdxFile> openOrDiscard(const QString& path) {
     }
 }
 
+/// Raised for a query that the toolkit cannot parse, since it holds too much.
+struct RefusedQuery {};
+
 /// The 8-bit forms of a text in which to search for it, until one finds something, given the
 /// first.
 QByteArrayList spellingsOf(const QString& text, const EncodedCString& first) {
@@ -82,11 +86,14 @@ SearchResults findAnySpelling(const QByteArrayList& spellings, Find find) {
 }
 
 /// What `find` gives; nothing when it fails through a fault of the files, not of the query.
+/// Raises RefusedQuery for a query that is too long.
 template <typename Find>
 std::optional<SearchResults> unlessDamaged(Find find) {
     try {
         return find();
     } catch (const QXException& error) {
+        if (error.GetCode() == QXAssertionFailure && error.What() == TSimpleStack::kFullMessage)
+            throw RefusedQuery();
         logIgnoredException();
         if (error.GetCode() == QXAccessorInvalidQuery)
             return SearchResults();
@@ -139,9 +146,15 @@ SearchResults IdxSearchController::doSearchForTextInIndicesMaxHits(const QString
     const auto most = static_cast<std::uint32_t>(std::min(maxHits, kMostHits));
     const std::vector<SpelledFiles> sets = bySpellings(text, files);
     SearchResults results;
-    for (const auto& [spellings, some] : sets) {
-        results += findAnySpelling(
-            spellings, [&](std::string_view bytes) { return search(some, bytes, most); });
+    try {
+        for (const auto& [spellings, some] : sets) {
+            results += findAnySpelling(
+                spellings, [&](std::string_view bytes) { return search(some, bytes, most); });
+        }
+    } catch (const RefusedQuery&) {
+        systemLog(QStringLiteral("Refusing a boolean query of more than %1 words and operators.")
+                      .arg(TSimpleStack::kCapacity));
+        return {};
     }
     // The best hit of each set has relevance 1.
     if (sets.size() > 1) {

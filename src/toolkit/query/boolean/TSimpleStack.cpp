@@ -13,8 +13,7 @@ bool IsWritten(const TStackEntry& entry) {
 } // namespace
 
 void TSimpleStack::Push(const TStackEntry& entry) {
-    QXRequire(!IsWritten(entry) || !IsFull(), "attempt to push a new item into full stack",
-              QXAssertionFailure);
+    QXRequire(!IsWritten(entry) || !IsFull(), kFullMessage, QXAssertionFailure);
     if (count < slots.size())
         slots[count] = entry;
     else

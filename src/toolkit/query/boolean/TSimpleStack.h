@@ -40,12 +40,14 @@ struct TStackEntry {
 class TSimpleStack {
 public:
     static constexpr std::uint32_t kCapacity = 99;
+    /// The message of the failure that a push onto a full stack raises.
+    static constexpr std::string_view kFullMessage = "attempt to push a new item into full stack";
 
     bool IsEmpty() const { return count == 0; }
     bool IsFull() const { return written == kCapacity; }
     std::uint32_t Count() const { return count; }
 
-    /// Raises "attempt to push a new item into full stack" (QXAssertionFailure) when full.
+    /// Raises kFullMessage (QXAssertionFailure) when full.
     void Push(const TStackEntry& entry);
     /// The top entry, taken off; none when the stack is empty.
     std::optional<TStackEntry> Pop();

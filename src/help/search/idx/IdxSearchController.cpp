@@ -53,8 +53,8 @@ std::unique_ptr<IdxFile> openOrDiscard(const QString& path) {
 /// Raised for a query that the toolkit cannot parse, since it holds too much.
 struct RefusedQuery {};
 
-/// The 8-bit forms of a text in which to search for it, until one finds something, given the
-/// first.
+/// The 8-bit forms of a text in which to search for it, until one finds something: `first`, the
+/// text in its most plausible encoding, and then its form in the other Western set.
 QByteArrayList spellingsOf(const QString& text, const EncodedCString& first) {
     // ASCII is the same in both encodings.
     if (first.bytes == text.toUtf8())

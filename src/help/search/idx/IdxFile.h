@@ -41,7 +41,6 @@ private:
     QString _path;
     std::unique_ptr<QXStorage> _storage;
     std::unique_ptr<InvertedIndex> _index;
-    FourCharCode _builtWith;
     /// Looks a stored path up without copying it.
     struct PathHash {
         using is_transparent = void;
@@ -52,6 +51,7 @@ private:
 
     /// The pages of recent hits, by stored path.
     mutable std::unordered_map<std::string, QUrl, PathHash, std::equal_to<>> _recentPages;
+    FourCharCode _builtWith;
 };
 
 struct OpenedIndex {

@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <mutex>
+#include <utility>
+#include <vector>
 
 void PrintTo(const QString& text, std::ostream* out) {
     *out << '"' << text.toStdString() << '"';
@@ -29,16 +31,23 @@ namespace vandrel::test {
 namespace {
 
 std::mutex logMutex;
-QStringList loggedLines;
+/// The captures that live, the latest last, and the handler that was there before the first.
+std::vector<QStringList*> captures;
 QtMessageHandler previousHandler = nullptr;
-int captures = 0;
 
 void captureMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (qstrcmp(context.category, "vandrel") != 0) {
+        const QtMessageHandler passOn = [] {
+            const std::scoped_lock lock(logMutex);
+            return previousHandler;
+        }();
+        if (passOn)
+            passOn(type, context, message);
+        return;
+    }
     const std::scoped_lock lock(logMutex);
-    if (qstrcmp(context.category, "vandrel") == 0)
-        loggedLines.append(message);
-    else
-        previousHandler(type, context, message);
+    for (QStringList* lines : captures)
+        lines->append(message);
 }
 
 void setFolderVariable(const char* variable, const QString& path) {
@@ -80,20 +89,21 @@ bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds
 
 LogCapture::LogCapture() {
     const std::scoped_lock lock(logMutex);
-    loggedLines.clear();
-    if (captures++ == 0)
+    if (captures.empty())
         previousHandler = qInstallMessageHandler(captureMessage);
+    captures.push_back(&_lines);
 }
 
 LogCapture::~LogCapture() {
     const std::scoped_lock lock(logMutex);
-    if (--captures == 0)
-        qInstallMessageHandler(previousHandler);
+    std::erase(captures, &_lines);
+    if (captures.empty())
+        qInstallMessageHandler(std::exchange(previousHandler, nullptr));
 }
 
 QStringList LogCapture::lines() const {
     const std::scoped_lock lock(logMutex);
-    return loggedLines;
+    return _lines;
 }
 
 ScopedHostPreference::ScopedHostPreference(const QString& key, const QVariant& value)

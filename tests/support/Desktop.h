@@ -28,8 +28,8 @@ QString homePath();
 [[nodiscard]] bool waitUntil(const std::function<bool()>& condition,
                              std::chrono::milliseconds limit = std::chrono::seconds(20));
 
-/// Collects the lines of the system log, from every thread, while it lives. One inside another
-/// starts the lines afresh, and the outer one goes on with them.
+/// Collects the lines of the system log, from every thread, while it lives. Captures may nest, and
+/// each sees every line logged while it lives.
 class LogCapture {
 public:
     LogCapture();
@@ -38,6 +38,9 @@ public:
     LogCapture& operator=(const LogCapture&) = delete;
 
     QStringList lines() const;
+
+private:
+    QStringList _lines;
 };
 
 /// Sets one of the host's preferences while it lives.

@@ -32,7 +32,8 @@ QList<QUrl> ScriptExecutionController::executeScript() {
     const std::optional<QByteArray> script = std::exchange(_script, std::nullopt);
     if (!script)
         return {};
-    return runScript(QString::fromUtf8(*script), _optionalParam, QFileInfo(_scriptPath).path());
+    return runScript(_scriptPath, QString::fromUtf8(*script), _optionalParam,
+                     QFileInfo(_scriptPath).path());
 }
 
 QList<QUrl> ScriptExecutionController::executeScriptAtPath(const QString& path) {

@@ -1,13 +1,19 @@
 #include "help/view/HelpWindowTest.h"
 
+#include <QFileInfo>
+
+#include <thread>
+
 #include "help/library/util/HelpFolders.h"
 #include "platform/desktop/Diagnostics.h"
 #include "platform/desktop/Files.h"
+#include "platform/desktop/ScriptComponent.h"
 
 namespace vandrel::test {
 namespace {
 
 using testing::AllOf;
+using testing::Contains;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
@@ -174,6 +180,31 @@ TEST_F(ScriptLinksTest, AScriptOutsideTheBooksNeverRuns) {
         dispatch(QString("runscript=%1 string=rule").arg(path));
     EXPECT_FALSE(hasRun());
     EXPECT_EQ(log.lines().filter("wasn't part of a registered help book").size(), 3);
+}
+
+TEST_F(ScriptLinksTest, AScriptThatNeverEndsIsStoppedAndTheWindowCanBeClosed) {
+    mail.addFile("loop.js", "function run() { startProgram('touch', ['started']); for (;;) {} }");
+    const QString started = mail.path("started");
+    // The main thread is busy with the script, so another one sees it start, and asks for the
+    // window to close as soon as the script lets that happen.
+    std::chrono::steady_clock::time_point startTime;
+    std::chrono::steady_clock::time_point closeTime;
+    std::jthread closer([&](const std::stop_token& stop) {
+        while (!stop.stop_requested() && !QFile::exists(started))
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        startTime = std::chrono::steady_clock::now();
+        QMetaObject::invokeMethod(window.get(), [&] {
+            closeTime = std::chrono::steady_clock::now();
+            window->close();
+        });
+    });
+
+    clickLinkTo("runscript=Mail/loop.js");
+    ASSERT_TRUE(waitUntil([&] { return !window->isVisible(); }));
+    EXPECT_LT(closeTime - startTime, kScriptTimeLimit + std::chrono::seconds(1));
+    EXPECT_THAT(log.lines(),
+                Contains("Script (" + QFileInfo(mail.path("loop.js")).canonicalFilePath() +
+                         ") was stopped because it ran for longer than 5 seconds."));
 }
 
 TEST_F(ScriptLinksTest, APageCannotRunAScriptByItself) {

@@ -1,9 +1,11 @@
 #include "help/view/scripts/ScriptExecutionController.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 
 #include <gmock/gmock.h>
 
+#include "platform/desktop/ScriptComponent.h"
 #include "support/Installation.h"
 
 namespace vandrel::test {
@@ -50,6 +52,22 @@ TEST_F(ScriptExecutionControllerTest, AFailingScriptJustEnds) {
     runner.executeScriptAtPath(folder);
     EXPECT_THAT(log.lines(),
                 ElementsAre("Script file specified by path " + folder + " doesn't exist"));
+}
+
+TEST_F(ScriptExecutionControllerTest, AScriptThatTakesMemoryWithoutEndIsStoppedAsAFailedOneEnds) {
+    const LogCapture log;
+    const QString path =
+        script("function run() {"
+               "    openURL('a:b');"
+               "    for (const all = [];;) all.push('x'.repeat(1 << 20) + all.length);"
+               "}");
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_THAT(runner.executeScriptAtPath(path), ElementsAre(QUrl("a:b")));
+    EXPECT_LT(std::chrono::milliseconds(clock.elapsed()), kScriptTimeLimit);
+    EXPECT_THAT(log.lines(), ElementsAre("Script (" + path +
+                                         ") was stopped because it took more than 256 MB of "
+                                         "memory."));
 }
 
 } // namespace

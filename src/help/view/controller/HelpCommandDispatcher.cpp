@@ -7,7 +7,6 @@
 
 #include "help/library/registry/CacheController.h"
 #include "help/library/url/HelpURL.h"
-#include "help/library/util/HelpFolders.h"
 #include "help/library/util/LumendexNSStringFileUtilities.h"
 #include "help/library/util/LumendexStringUtilities.h"
 #include "help/view/controller/RegisteredBooks.h"
@@ -110,11 +109,7 @@ void HelpCommandDispatcher::runScript(const QString& path, const QString& text,
 
 void HelpCommandDispatcher::openFile(const QString& location) {
     // The location begins with a host's name, which a file URL has no use for.
-    const QString systemHelp = "Library/Documentation/Help/";
-    const QString path = location.section(u'/', 1);
-    if (path.startsWith(systemHelp))
-        _loader.handleURL(fileURL(GetPathToSystemHelpFolder(), path.mid(systemHelp.size())));
-    else if (!path.isEmpty())
+    if (const QString path = location.section(u'/', 1); !path.isEmpty())
         _loader.handleURL(fileURL({}, path));
 }
 

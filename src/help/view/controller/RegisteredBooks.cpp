@@ -12,6 +12,15 @@ QUrl mainHelpBookURL() {
     return QUrl::fromLocalFile(GetPathToSystemHelpFolder() + "/TelluraHelp.help");
 }
 
+QUrl withSystemHelpFolder(QUrl url) {
+    constexpr QLatin1StringView kName("/Library/Documentation/Help");
+    const QString path = url.path();
+    const QString folder = GetPathToSystemHelpFolder();
+    if (url.isLocalFile() && !folder.isEmpty() && (path == kName || path.startsWith(kName + u'/')))
+        url.setPath(folder + path.mid(kName.size()));
+    return url;
+}
+
 QString pathToCurrentBook(const CurrentPage& page) {
     const QString folder = pathToHelpBookContainingFileAtURL(page.localURLForURLBeingLoaded());
     return folder.isEmpty() ? pathToHelpBookContainingFileAtURL(page.url()) : folder;

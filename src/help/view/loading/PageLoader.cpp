@@ -15,6 +15,7 @@
 #include "help/view/Wording.h"
 #include "help/view/controller/CurrentPage.h"
 #include "help/view/controller/HelpCenterUpkeep.h"
+#include "help/view/controller/RegisteredBooks.h"
 #include "help/view/loading/LocalFileLimits.h"
 #include "help/view/loading/Workspace.h"
 #include "platform/desktop/Bundle.h"
@@ -120,6 +121,7 @@ void PageLoader::open(const QUrl& given, ScriptPermission permission) {
         url = given;
     if (url.scheme().isEmpty() && url.toString().startsWith('/'))
         url.setScheme("file");
+    url = withSystemHelpFolder(url);
 
     if (url.scheme() == "file") {
         openFile(pageForHelpBundle(url));

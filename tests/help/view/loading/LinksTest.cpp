@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 
@@ -107,6 +108,17 @@ TEST_F(LinksTest, BundlesAndCachedCopiesLeadToTheirBooks) {
     EXPECT_THAT(log.lines(), Contains("File at path (" + stranger.folder() +
                                       ") wasn't part of a registered help book. Dropping."));
     EXPECT_TRUE(opened.urls().isEmpty());
+}
+
+TEST_F(LinksTest, TheSystemHelpFolderAnswersToItsOldName) {
+    open();
+    const QString setUp =
+        "/Library/Documentation/Help/" +
+        QDir(Installation::inSystemHelp()).relativeFilePath(tellura.path("setup.html"));
+    window->view().handleURL(QUrl(setUp));
+    EXPECT_TRUE(window->shows(tellura.url("setup.html")));
+    window->view().handleURL(withFragment(QUrl::fromLocalFile(setUp), "shared"));
+    EXPECT_TRUE(window->shows(withFragment(tellura.url("setup.html"), "shared")));
 }
 
 TEST_F(LinksTest, TheSamePageIsNotLoadedAgainUnlessAnotherHasReplacedIt) {

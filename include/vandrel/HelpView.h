@@ -116,6 +116,10 @@ public:
     /// The last query of doSearch().
     QString searchText() const;
     void setSearchText(const QString& text);
+    /// Whether the last search found something: only then does the same query again show its
+    /// results again. True until a search finds nothing.
+    bool lastSearchSucceeded() const;
+    void setLastSearchSucceeded(bool succeeded);
     /// Moves the keyboard to the search field.
     void makeSearchTextFieldFirstResponder();
 

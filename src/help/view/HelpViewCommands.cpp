@@ -200,6 +200,14 @@ void HelpView::setSearchText(const QString& text) {
     _parts->presenter.setSearchText(text);
 }
 
+bool HelpView::lastSearchSucceeded() const {
+    return _parts->presenter.lastSearchSucceeded();
+}
+
+void HelpView::setLastSearchSucceeded(bool succeeded) {
+    _parts->presenter.setLastSearchSucceeded(succeeded);
+}
+
 void HelpView::showSearchPanel() {
     _parts->findPanel.open();
 }

@@ -34,6 +34,8 @@ public:
 
     const QString& searchText() const { return _searchText; }
     void setSearchText(const QString& text) { _searchText = text; }
+    bool lastSearchSucceeded() const { return _lastSearchSucceeded; }
+    void setLastSearchSucceeded(bool succeeded) { _lastSearchSucceeded = succeeded; }
     SearchScope scope() const { return _scope; }
     void setScope(SearchScope scope);
 

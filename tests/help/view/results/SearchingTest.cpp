@@ -95,6 +95,24 @@ TEST_F(SearchingTest, TheSameTextInAnotherScopeOrBookIsANewSearch) {
     EXPECT_TRUE(window->lists({"Help Topics", "Setting Up"}));
 }
 
+TEST_F(SearchingTest, TheSameQueryShowsItsResultsAgainOnlyAfterASuccess) {
+    open();
+    window->search("printer");
+    ASSERT_TRUE(window->lists(kMailHits));
+    EXPECT_TRUE(window->view().lastSearchSucceeded());
+    window->press(Qt::Key_Return);
+    ASSERT_TRUE(window->shows(mail.url("print.html")));
+
+    window->view().setLastSearchSucceeded(false);
+    window->search("printer");
+    runDeferredCalls();
+    EXPECT_FALSE(window->results());
+    window->view().setLastSearchSucceeded(true);
+    window->search("printer");
+    EXPECT_TRUE(window->lists(kMailHits));
+    EXPECT_EQ(searches, 1);
+}
+
 TEST_F(SearchingTest, WhereNoBookIsBeingReadAllAreSearched) {
     open(QUrl::fromLocalFile(writeFile(Installation::elsewhere("loose.html"), htmlPage("Loose"))));
     window->search("mouse");
@@ -157,6 +175,7 @@ TEST_F(SearchingTest, FindingNothingShowsTheBooksPageForThat) {
     window->chooseScope(SearchScope::AllBooks);
     window->search("xylophone");
     ASSERT_TRUE(window->shows(noResultsPage()));
+    EXPECT_FALSE(window->view().lastSearchSucceeded());
 
     window->search("zither");
     ASSERT_TRUE(waitUntil([&] { return !window->isSpinning(); }));

@@ -42,4 +42,9 @@ inline constexpr char SearchResultsTextViewNeedsKeyViewChanged[] =
 inline constexpr char SearchResultsTextViewNeedsBookOpened[] =
     "SearchResultsTextViewNeedsBookOpened";
 
+/// Names kept for the start and the end of opening a link of the results. Nobody posts them.
+inline constexpr char SearchResultsTextViewLinkClickedStart[] =
+    "SearchResultsTextViewLinkClickedStart";
+inline constexpr char SearchResultsTextViewLinkClickedEnd[] = "SearchResultsTextViewLinkClickedEnd";
+
 } // namespace vandrel

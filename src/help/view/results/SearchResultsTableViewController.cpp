@@ -25,11 +25,11 @@ namespace vandrel {
 namespace {
 
 QVariant valueForKey(const SearchResult& record, const QString& key) {
-    const QVariantMap values = {{"title", record.title()},
-                                {"book", record.book()},
-                                {"abstract", record.abstract()},
-                                {"url", record.url().toString()},
-                                {"relevance", record.relevance().value_or(0)}};
+    const QVariantMap values = {{kTitleKey, record.title()},
+                                {kBookKey, record.book()},
+                                {kAbstractKey, record.abstract()},
+                                {kIconKey, record.icon().toString()},
+                                {kRelevanceKey, record.relevance().value_or(0)}};
     return values.value(key);
 }
 

@@ -15,6 +15,17 @@ class QPushButton;
 
 namespace vandrel {
 
+/// The keys of a result record by which sortResults() sorts.
+inline constexpr QLatin1StringView kTitleKey{"TITLE"};
+inline constexpr QLatin1StringView kBookKey{"BOOK"};
+inline constexpr QLatin1StringView kAbstractKey{"ABSTRACT"};
+inline constexpr QLatin1StringView kIconKey{"ICON"};
+inline constexpr QLatin1StringView kRelevanceKey{"RELEVANCE"};
+
+/// Labels for the indicator of a page or knowledge-base request, which none is given.
+inline constexpr QLatin1StringView kRetrievingPageLabel{"Retrieving Page"};
+inline constexpr QLatin1StringView kSearchingKnowledgeBaseLabel{"Searching Knowledge Base"};
+
 class HelpView;
 class LXOutlineView;
 class ProgressIndicator;
@@ -63,12 +74,12 @@ public:
     void kbSearchStarted();
     void kbSearchStopped();
     void kbHasNewResults();
-    /// Does nothing: the indicator has no label.
+    /// Does nothing: the indicator has no label, such as kRetrievingPageLabel.
     static void animateProgressWithLabelInWindow(const QString&, QWidget*) {}
     /// Takes the request's indicator away until the next request.
     void stopProgressAnimationAndRemove();
 
-    /// Sorts by the keys in turn: "title", "book", "abstract", "url" or "relevance".
+    /// Sorts by the keys in turn, which are those above.
     static void sortResults(SearchResults& results, const QStringList& keys, bool ascending);
 
 private:

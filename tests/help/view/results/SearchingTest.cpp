@@ -329,13 +329,20 @@ TEST_F(KnowledgeBaseRowsTest, ThePreferenceDecidesWhatIsAskedAndShown) {
 
 TEST(SortResultsTest, SortsByEachKeyInTurn) {
     SearchResults results(3);
-    const std::pair<QString, float> values[] = {{"a", 0.5F}, {"b", 1.0F}, {"c", 0.5F}};
+    const std::tuple<QString, float, QString> values[] = {
+        {"a", 0.5F, "file:///z.png"}, {"b", 1.0F, "file:///y.png"}, {"c", 0.5F, "file:///x.png"}};
     for (int i = 0; i < 3; ++i) {
-        results[i].setTitle(values[i].first);
-        results[i].setRelevance(values[i].second);
+        results[i].setTitle(std::get<0>(values[i]));
+        results[i].setRelevance(std::get<1>(values[i]));
+        results[i].setIcon(QUrl(std::get<2>(values[i])));
     }
-    SearchResultsTableViewController::sortResults(results, {"relevance", "title"}, false);
-    EXPECT_EQ(results[0].title() + results[1].title() + results[2].title(), "bca");
+    const auto titles = [&] {
+        return results[0].title() + results[1].title() + results[2].title();
+    };
+    SearchResultsTableViewController::sortResults(results, {kRelevanceKey, kTitleKey}, false);
+    EXPECT_EQ(titles(), "bca");
+    SearchResultsTableViewController::sortResults(results, {kIconKey}, true);
+    EXPECT_EQ(titles(), "cba");
 }
 
 } // namespace

@@ -15,8 +15,10 @@ endfunction()
 
 # vandrel_add_test(<name> SOURCES <file>... USES <target>... [MAIN <target>])
 #
-# The GoogleTest program tests/<name>_test; each of its cases runs in a process of its own. MAIN
-# names the library that holds main(), when GoogleTest's will not do.
+# The GoogleTest program tests/<name>_test; each of its cases runs in a process of its own, and then
+# all of them once more in one process, the test <name>.WholeProgram, labelled "whole", so that no
+# case depends on what an earlier one left. MAIN names the library that holds main(), when
+# GoogleTest's will not do.
 function(vandrel_add_test name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "MAIN" "SOURCES;USES")
     if(NOT arg_MAIN)
@@ -28,6 +30,8 @@ function(vandrel_add_test name)
     target_link_libraries(${target} PRIVATE ${arg_MAIN} ${arg_USES} vandrel_test_support)
     gtest_discover_tests(${target} TEST_PREFIX ${name}. DISCOVERY_MODE PRE_TEST
                          DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
+    add_test(NAME ${name}.WholeProgram COMMAND ${target})
+    set_tests_properties(${name}.WholeProgram PROPERTIES LABELS whole TIMEOUT 1800)
 endfunction()
 
 # vandrel_add_data(<target> FROM <folder> TO <folder>)

@@ -30,8 +30,9 @@ public:
     enum class Action { Copy, CopyLink, CopyImage, Reload };
     enum class FindDirection { Forward, Backward };
 
-    /// Makes the view's URL schemes known to the engine. The first web view does this itself; a
-    /// program that uses Qt WebEngine before then calls it first.
+    /// Makes the view's URL schemes known to the engine, and keeps the graphics library from
+    /// mapping files of the cache folder. The first web view does this itself, but only a call
+    /// before the QApplication is made does all of it.
     static void prepareEngine();
 
     explicit WebView(QWidget* parent = nullptr);

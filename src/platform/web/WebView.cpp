@@ -43,6 +43,18 @@ void leaveOutAMissingGPU() {
         addEngineSwitch("--disable-gpu");
 }
 
+/// The graphics library keeps the shaders that it compiles in a file of the cache folder that it
+/// maps into memory, and the process dies when the disk is full and that file cannot grow. So it
+/// keeps none, unless the user has said where or whether it may.
+void keepNoShaderFiles() {
+    for (const char* setting : {"MESA_SHADER_CACHE_DISABLE", "MESA_SHADER_CACHE_DIR",
+                                "MESA_GLSL_CACHE_DISABLE", "MESA_GLSL_CACHE_DIR"}) {
+        if (qEnvironmentVariableIsSet(setting))
+            return;
+    }
+    qputenv("MESA_SHADER_CACHE_DISABLE", "true");
+}
+
 /// Makes pages see `prefers-color-scheme: dark` when the palette is dark.
 void passOnColorScheme() {
     const QPalette palette = QGuiApplication::palette();
@@ -65,6 +77,7 @@ void WebView::prepareEngine() {
     static std::once_flag once;
     std::call_once(once, [] {
         registerAnsweredSchemes();
+        keepNoShaderFiles();
         // A shared worker's requests for files never come before the RequestGate.
         addEngineSwitch("--disable-shared-workers");
         leaveOutAMissingGPU();

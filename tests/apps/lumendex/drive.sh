@@ -26,6 +26,13 @@ expect_window() {
     local deadline=$((SECONDS + 60))
     until xdotool search --onlyvisible --name "^$1\$" windowfocus 2>/dev/null; do
         ((SECONDS < deadline)) || { echo "No window is titled \"$1\"." >&2; exit 1; }
+        if ! kill -0 "$viewer" 2>/dev/null; then
+            local status=0
+            wait "$viewer" || status=$?
+            viewer=
+            echo "The viewer ended with status $status before a window was titled \"$1\"." >&2
+            exit 1
+        fi
         sleep 0.1
     done
 }
@@ -63,3 +70,20 @@ expect_window Error
 xdotool key Return
 expect_window Lumendex
 quit
+
+# A cache folder on a disk that is full, where a mount namespace of our own can have one. The
+# graphics library looks for the folder only where XDG_CACHE_HOME says.
+if unshare --mount --map-root-user true 2>/dev/null; then
+    mkdir -p "$HOME/.cache"
+    XDG_CACHE_HOME=$HOME/.cache unshare --mount --map-root-user bash -c 'mount -t tmpfs -o size=256k tmpfs "$1" &&
+        ! head -c 1M /dev/zero >"$1/filling" 2>/dev/null && exec "${@:2}"' - "$HOME/.cache" \
+        "$lumendex" &
+    viewer=$!
+    expect_window "Tellura Help"
+    xdotool key ctrl+l type print
+    xdotool key Return
+    expect_window "Search Results: print"
+    quit
+else
+    echo "Not tried on a full disk: this user cannot mount one." >&2
+fi

@@ -1,8 +1,10 @@
 #include <vandrel/Preferences.h>
 
+#include "platform/desktop/Diagnostics.h"
 #include "platform/desktop/PropertyList.h"
 #include "platform/desktop/SpecialFolders.h"
 
+#include <QFileInfo>
 #include <QIODevice>
 #include <QLocale>
 #include <QSettings>
@@ -44,11 +46,22 @@ bool writeSettings(QIODevice& file, const QSettings::SettingsMap& values) {
     return file.write(bytes) == bytes.size();
 }
 
+QString settingsPath(const QString& domain) {
+    return specialFolderLocation(FolderDomain::User, FolderKind::Preferences) + '/' + domain +
+           ".plist";
+}
+
+/// Whether the domain's file is missing or a regular file. Reading anything else, such as a pipe,
+/// could wait for ever, so it is left alone: it reads as empty, and it is not written.
+bool isUsable(const QString& path) {
+    const QFileInfo file(path);
+    return file.isFile() || !file.exists();
+}
+
 /// Property lists keep a value's type, which the usual format of QSettings forgets.
-QSettings openSettings(const QString& domain) {
+QSettings openSettings(const QString& path) {
     static const auto format = QSettings::registerFormat("plist", readSettings, writeSettings);
-    const QString folder = specialFolderLocation(FolderDomain::User, FolderKind::Preferences);
-    return {folder + '/' + domain + ".plist", format};
+    return {path, format};
 }
 
 } // namespace
@@ -77,8 +90,10 @@ QStringList Preferences::userLanguages() {
 QVariant Preferences::value(const QString& key) const {
     const std::scoped_lock lock(processState().mutex);
     const DomainState& state = processState().domains[_domain];
-    const QVariant stored =
-        state.changes.contains(key) ? state.changes.value(key) : openSettings(_domain).value(key);
+    const QString path = settingsPath(_domain);
+    const QVariant stored = state.changes.contains(key) ? state.changes.value(key)
+                            : isUsable(path)            ? openSettings(path).value(key)
+                                                        : QVariant();
     return stored.isValid() ? stored : state.defaults.value(key);
 }
 
@@ -112,7 +127,14 @@ void Preferences::registerDefault(const QString& key, const QVariant& value) {
 bool Preferences::synchronize() {
     const std::scoped_lock lock(processState().mutex);
     QVariantMap& changes = processState().domains[_domain].changes;
-    QSettings settings = openSettings(_domain);
+    const QString path = settingsPath(_domain);
+    if (!isUsable(path)) {
+        systemLog(QString("Preferences file %1 is not a regular file. Changes are kept until the "
+                          "application quits.")
+                      .arg(path));
+        return false;
+    }
+    QSettings settings = openSettings(path);
     for (const auto [key, changed] : changes.asKeyValueRange()) {
         if (changed.isValid())
             settings.setValue(key, changed);

@@ -2,6 +2,7 @@
 
 #include <QMessageBox>
 
+#include <vandrel/FrameworkException.h>
 #include <vandrel/HelpView.h>
 #include <vandrel/Preferences.h>
 
@@ -56,16 +57,21 @@ HelpWindow* Application::frontmostWindow() const {
 bool Application::notify(QObject* receiver, QEvent* event) {
     try {
         return QApplication::notify(receiver, event);
+    } catch (const vandrel::FrameworkException& exception) {
+        report(exception.reason(), exception.informativeText());
+        return true;
     } catch (const std::exception& exception) {
         report(QString::fromUtf8(exception.what()));
         return true;
     }
 }
 
-void Application::report(const QString& message) const {
-    qWarning("%s", qUtf8Printable(message));
+void Application::report(const QString& message, const QString& informativeText) const {
+    qWarning("%s", qUtf8Printable(informativeText.isEmpty() ? message
+                                                            : message + '\n' + informativeText));
     auto* box = new QMessageBox(QMessageBox::Critical, tr("Error"), message, QMessageBox::Ok,
                                 frontmostWindow());
+    box->setInformativeText(informativeText);
     box->setTextFormat(Qt::PlainText);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();

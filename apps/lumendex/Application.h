@@ -26,7 +26,7 @@ public:
 
 private:
     HelpWindow* frontmostWindow() const;
-    void report(const QString& message) const;
+    void report(const QString& message, const QString& informativeText = {}) const;
 
     /// Oldest first.
     QList<QPointer<HelpWindow>> _windows;

@@ -1,9 +1,14 @@
 #include <vandrel/FrameworkException.h>
 
+#include <utility>
+
 namespace vandrel {
 
-FrameworkException::FrameworkException(const QString& name, const QString& reason)
-    : std::runtime_error(reason.toStdString()), _name(name) {}
+FrameworkException::FrameworkException(const QString& name, const QString& reason,
+                                       QString informativeText)
+    : std::runtime_error(reason.toStdString()),
+      _name(name),
+      _informativeText(std::move(informativeText)) {}
 
 FrameworkException::~FrameworkException() = default;
 

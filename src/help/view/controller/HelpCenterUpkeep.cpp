@@ -12,8 +12,14 @@
 #include "help/library/util/FrameworkPrefs.h"
 #include "help/library/util/HelpFolders.h"
 #include "platform/desktop/Files.h"
+#include "platform/desktop/SpecialFolders.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace vandrel {
 namespace {
@@ -53,6 +59,22 @@ void syncTOCsWithCache(const Notification&) {
     const QString page = GetPathToHelpCenter();
     if (!page.isEmpty() && CacheController::sharedCacheController().userBooks().isEmpty())
         QFile::remove(page);
+}
+
+/// The user's help folder, and the system's words for why no page can be written there; only the
+/// folder when a look at it finds nothing wrong.
+QString whyTheUserHelpFolderTakesNoPage() {
+    const QString folder = specialFolderLocation(FolderDomain::User, FolderKind::Help);
+    const QByteArray name = QFile::encodeName(folder);
+    struct stat status {};
+    int error = 0;
+    if (stat(name.constData(), &status) != 0)
+        error = errno;
+    else if (!S_ISDIR(status.st_mode))
+        error = ENOTDIR;
+    else if (access(name.constData(), W_OK | X_OK) != 0)
+        error = errno;
+    return error == 0 ? folder : folder + ": " + QString::fromLocal8Bit(std::strerror(error));
 }
 
 } // namespace
@@ -114,8 +136,10 @@ void HelpCenterUpkeep::writeHelpCenter() {
     const QByteArray page = _helpCenter->generatedHTML();
     if (!path.isEmpty() && !page.isEmpty())
         writeFileInPlace(path, page);
-    if (!QFileInfo::exists(path))
-        throw FrameworkException("NoHelpCenter", "Failed to create Help Center.");
+    if (!QFileInfo::exists(path)) {
+        throw FrameworkException("NoHelpCenter", "Failed to create Help Center.",
+                                 whyTheUserHelpFolderTakesNoPage());
+    }
 }
 
 } // namespace vandrel

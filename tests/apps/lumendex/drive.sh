@@ -37,6 +37,25 @@ expect_window() {
     done
 }
 
+# Starts the viewer in a mount namespace of its own, once the commands $1 have run there with the
+# arguments that follow.
+start_mounted() {
+    unshare --mount --map-root-user bash -c "$1"' && exec "$0"' "$lumendex" "${@:2}" &
+    viewer=$!
+}
+
+# Goes home, which fails; the alert is closed, and the viewer's errors, in $HOME/errors, name the
+# user's help folder with the reason $1.
+expect_help_center_failure() {
+    expect_window "Tellura Help"
+    xdotool key ctrl+shift+h
+    expect_window Error
+    xdotool key Return
+    expect_window "Tellura Help"
+    quit
+    grep -qxF "$help: $1" "$HOME/errors"
+}
+
 quit() {
     xdotool key ctrl+q
     wait "$viewer"
@@ -71,19 +90,42 @@ xdotool key Return
 expect_window Lumendex
 quit
 
-# A cache folder on a disk that is full, where a mount namespace of our own can have one. The
-# graphics library looks for the folder only where XDG_CACHE_HOME says.
+# Pipes in place of the preferences files, which a reader would wait on for ever.
+rm -r "$HOME/.config"
+mkdir "$HOME/.config"
+for domain in com.orvex.lumendex com.orvex.vandrel com.orvex.global; do
+    mkfifo "$HOME/.config/$domain.plist"
+done
+start
+expect_window "Tellura Help"
+xdotool key ctrl+plus ctrl+shift+h
+expect_window "Help Center"
+quit
+rm -r "$HOME/.config"
+
+# A file in place of the user's help folder, which the alert names with the system's reason.
+help=$HOME/.local/share/vandrel/Help
+rm -r "$help"
+touch "$help"
+start 2>"$HOME/errors"
+expect_help_center_failure "Not a directory"
+rm "$help"
+
+# A cache folder on a disk that is full, and a read-only help folder, where a mount namespace of our
+# own can have them. The graphics library looks for the cache folder only where XDG_CACHE_HOME says.
 if unshare --mount --map-root-user true 2>/dev/null; then
     mkdir -p "$HOME/.cache"
-    XDG_CACHE_HOME=$HOME/.cache unshare --mount --map-root-user bash -c 'mount -t tmpfs -o size=256k tmpfs "$1" &&
-        ! head -c 1M /dev/zero >"$1/filling" 2>/dev/null && exec "${@:2}"' - "$HOME/.cache" \
-        "$lumendex" &
-    viewer=$!
+    XDG_CACHE_HOME=$HOME/.cache start_mounted 'mount -t tmpfs -o size=256k tmpfs "$1" &&
+        ! head -c 1M /dev/zero >"$1/filling" 2>/dev/null' "$HOME/.cache"
     expect_window "Tellura Help"
     xdotool key ctrl+l type print
     xdotool key Return
     expect_window "Search Results: print"
     quit
+
+    mkdir -p "$help"
+    start_mounted 'mount --bind -o ro "$1" "$1"' "$help" 2>"$HOME/errors"
+    expect_help_center_failure "Read-only file system"
 else
-    echo "Not tried on a full disk: this user cannot mount one." >&2
+    echo "Not tried on a full disk or a read-only folder: this user cannot mount one." >&2
 fi

@@ -146,7 +146,8 @@ public:
     void setHighLevelSearchController(std::unique_ptr<HighLevelSearchController> controller);
     void initControllersHighLevelSearchController();
 
-    // For the framework's own use: a host is not given the headers of these types.
+    // For the framework's own use, by the view and its results. A host is not given the headers of
+    // the types named here.
 
     /// Opens a page as a link in a page would: a "runscript" command does not run its script.
     void handleUntrustedURL(const QUrl& url);

@@ -2,45 +2,38 @@
 
 #include "toolkit/corpus/QXDoc.h"
 #include "toolkit/index/IndexIDs.h"
+#include "toolkit/index/term/ItemInfo.h"
 
 namespace vandrel {
 
-/// An index's record of one document. Records are ordered by their documents alone.
-class DocInfo : public QXOrderedStorable {
+/// An index's record of one document: its id, and the number of its tokens that were indexed.
+class DocInfo : public ItemInfo<QXDoc> {
 public:
     DocInfo() = default;
-    DocInfo(std::unique_ptr<QXDoc> doc, DocID docID);
+    DocInfo(std::unique_ptr<QXDoc> doc, DocID docID) : ItemInfo(std::move(doc), docID) {}
 
     /// A record that only borrows `doc`, with which to look that document up in a set.
-    static DocInfo Key(const QXDoc& doc);
+    static DocInfo Key(const QXDoc& doc) {
+        DocInfo key;
+        key.item = &doc;
+        return key;
+    }
 
-    const QXDoc& GetDocument() const { return *document; }
-    void SetDocument(std::unique_ptr<QXDoc> doc);
+    const QXDoc& GetDocument() const { return *item; }
+    void SetDocument(std::unique_ptr<QXDoc> doc) { SetItem(std::move(doc)); }
     /// Takes the document out, after which the record is fit only for SetDocument() or deletion.
-    std::unique_ptr<QXDoc> TakeDocument();
+    std::unique_ptr<QXDoc> TakeDocument() { return TakeItem(); }
 
-    DocID GetDocID() const { return docID; }
+    DocID GetDocID() const { return id; }
 
     /// The number of the document's tokens that were indexed.
-    std::uint32_t GetDocumentLength() const { return documentLength; }
-    void SetDocumentLength(std::uint32_t length) { documentLength = length; }
+    std::uint32_t GetDocumentLength() const { return count; }
+    void SetDocumentLength(std::uint32_t length) { count = length; }
 
-    std::unique_ptr<QXStorable> DeepCopy() const override;
-    std::uint32_t StoreSize() const override;
-    void Store(QXOutputBlock& out) const override;
-    std::unique_ptr<QXStorable> Restore(QXInputBlock& in) const override;
-    bool LessThan(const QXOrderedStorable& other) const override;
-    bool Equal(const QXOrderedStorable& other) const override;
-
-protected:
-    void DeepCopying(const QXStorable& source) override;
-    void Restoring(QXInputBlock& in, const QXStorable& prototype) override;
-
-private:
-    std::unique_ptr<QXDoc> ownDocument; ///< Null in a key.
-    const QXDoc* document = ownDocument.get();
-    DocID docID = 0;
-    std::uint32_t documentLength = 0;
+    std::unique_ptr<QXStorable> DeepCopy() const override { return NewCopy<DocInfo>(); }
+    std::unique_ptr<QXStorable> Restore(QXInputBlock& in) const override {
+        return NewRestored<DocInfo>(in);
+    }
 };
 
 } // namespace vandrel

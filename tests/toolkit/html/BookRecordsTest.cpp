@@ -35,6 +35,17 @@ TEST_F(BookRecordsTest, AStoredPathIsSplitAtItsLastColon) {
     EXPECT_EQ(Restored(RelativePathDoc(), "\4page\0\0\0\0"s)->FullRelativePath(), ":page");
 }
 
+TEST_F(BookRecordsTest, ARecordWithANameThatNoFileCanHaveIsRefused) {
+    // A page's path becomes a URL, so a "/" is no part of a name here.
+    for (const auto path : {":..:a"sv, ":sub:."sv, ":a:.."sv, ":a\0b"sv, ":a/b"sv}) {
+        const std::string bytes = StoredBytes(RelativePathDoc(path, 0));
+        EXPECT_EQ(RaisedCode([&] { Restored(RelativePathDoc(), bytes); }), "KCID") << path;
+        const std::string page = StoredBytes(TRECTextFolderDoc(
+            path.substr(0, path.rfind(':')), path.substr(path.rfind(':') + 1), 0, {}));
+        EXPECT_EQ(RaisedCode([&] { Restored(TRECTextFolderDoc(), page); }), "KCID") << path;
+    }
+}
+
 TEST_F(BookRecordsTest, DocumentsAreOrderedByPathThenDateThenStart) {
     const auto doc = [](std::string_view folder, std::string_view name, int date,
                         std::uint32_t start) {

@@ -1,45 +1,29 @@
 #pragma once
 
-#include "toolkit/corpus/path/PathDoc.h"
+#include "toolkit/corpus/path/RuledPathDoc.h"
 
 namespace vandrel {
 
-/// The document of an HFSRelativePathCorpus. Neither case nor accents count in its order, except
-/// between paths that differ in nothing else: those name two files, and come in the order of their
-/// bytes after the date.
-class HFSRelativePathDoc : public PathDoc {
+/// The document of an HFSRelativePathCorpus. A "/" of its path stands for a ":" of a name. Neither
+/// case nor accents count in its order, except between paths that differ in nothing else: those
+/// name two files, and come in the order of their bytes after the date.
+class HFSRelativePathDoc : public RuledPathDoc<PathRules{.diacritics = os::Diacritics::Ignored,
+                                                         .slashInName = true,
+                                                         .bytesBreakTies = true,
+                                                         .storesFolderApart = true}> {
 public:
-    HFSRelativePathDoc() = default;
-    HFSRelativePathDoc(std::string_view folderPath, std::string_view fileName,
-                       std::uint32_t modDate)
-        : PathDoc(folderPath, fileName, modDate) {}
-    HFSRelativePathDoc(std::string_view fullPath, std::uint32_t modDate)
-        : PathDoc(fullPath, modDate) {}
+    using RuledPathDoc::RuledPathDoc;
 
     std::uint32_t GetPathLength() const {
         return static_cast<std::uint32_t>(GetRelativePath().size());
     }
 
-    /// The file's own name, whose ":" the path writes "/".
-    QXString GetName() const override { return QXString(NameOfComponent(GetFileName())); }
-
-    static int PathCompare(std::string_view a, std::string_view b) {
-        return ComparePaths(a, b, kDiacritics);
+    std::unique_ptr<QXStorable> DeepCopy() const override {
+        return std::make_unique<HFSRelativePathDoc>(*this);
     }
-
-    std::unique_ptr<QXStorable> DeepCopy() const override;
-    std::uint32_t StoreSize() const override;
-    void Store(QXOutputBlock& out) const override;
-    /// Raises InvalidDocument for a path with a name that no file can have, such as "..". A "/"
-    /// stands for a ":" of the name.
-    std::unique_ptr<QXStorable> Restore(QXInputBlock& in) const override;
-
-protected:
-    void Restoring(QXInputBlock& in, const QXStorable& prototype) override;
-    std::weak_ordering Compare(const PathDoc& other) const override;
-
-private:
-    static constexpr os::Diacritics kDiacritics = os::Diacritics::Ignored;
+    std::unique_ptr<QXStorable> Restore(QXInputBlock& in) const override {
+        return NewRestored<HFSRelativePathDoc>(in);
+    }
 };
 
 } // namespace vandrel

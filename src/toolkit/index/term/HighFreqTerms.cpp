@@ -6,24 +6,24 @@
 namespace vandrel {
 
 void FreqTermQueue::Update(const QXTerm& term, std::uint32_t frequency) {
-    if (Count() >= capacity) {
+    if (terms.Count() >= capacity) {
         if (capacity == 0 || frequency <= LowestFreq())
             return;
-        Pop();
+        terms.Pop();
     }
     Add(term, frequency);
 }
 
 void FreqTermQueue::Add(const QXTerm& term, std::uint32_t frequency) {
-    const bool wasPresent = Put({frequency, CopyOf(term)}).has_value();
+    const bool wasPresent = terms.Put({frequency, CopyOf(term)}).has_value();
     QXRequire(!wasPresent, "unable to add to skiplist", QXAssertionFailure);
 }
 
 QXVector<FreqTerm> FreqTermQueue::MoveToArray() {
-    QXVector<FreqTerm> terms(Count());
-    while (auto least = Pop())
-        terms[Count()] = std::move(*least);
-    return terms;
+    QXVector<FreqTerm> sorted(terms.Count());
+    while (auto least = terms.Pop())
+        sorted[terms.Count()] = std::move(*least);
+    return sorted;
 }
 
 QXVector<FreqTerm> GetHighFreqTerms(const TermIndex& index, std::uint32_t count) {

@@ -21,24 +21,26 @@ struct FreqTermOrder {
     }
 };
 
-/// Keeps copies of the most frequent of the terms that it is offered.
-class FreqTermQueue : public SkipList<FreqTerm, FreqTermOrder> {
+/// Keeps copies of the most frequent of the terms that it is offered, never more than its capacity.
+class FreqTermQueue {
 public:
     explicit FreqTermQueue(std::uint32_t capacity) : capacity(capacity) {}
 
     /// Offers a term. A full queue takes it only in place of one that is less frequent.
     void Update(const QXTerm& term, std::uint32_t frequency);
-    /// Enters a term whatever the capacity. Raises when it is there with that frequency.
-    void Add(const QXTerm& term, std::uint32_t frequency);
 
     /// The queue must not be empty.
-    std::uint32_t LowestFreq() const { return First()->data.frequency; }
+    std::uint32_t LowestFreq() const { return terms.First()->data.frequency; }
 
     /// Empties the queue, the most frequent term first; among equals, the one that sorts last.
     QXVector<FreqTerm> MoveToArray();
 
 private:
+    /// Enters a term. Raises when it is there with that frequency.
+    void Add(const QXTerm& term, std::uint32_t frequency);
+
     std::uint32_t capacity;
+    SkipList<FreqTerm, FreqTermOrder> terms;
 };
 
 /// The at most `count` terms that occur in the most documents, as MoveToArray() orders them.

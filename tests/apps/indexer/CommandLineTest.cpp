@@ -138,6 +138,7 @@ TEST_P(Indexer, WarnsOfWordsThatItLeavesOut) {
     if (!isIdx())
         GTEST_SKIP() << "a helpindex file takes every word";
     std::vector<std::string> words;
+    words.reserve(1200);
     for (int word = 0; word < 1200; ++word)
         words.push_back(
             {'q', char('a' + word % 26), char('a' + word / 26 % 26), char('a' + word / 676), 'z'});

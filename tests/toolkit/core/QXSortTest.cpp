@@ -29,6 +29,7 @@ int ByFirstCounted(const void* a, const void* b) {
 std::vector<Item> RandomItems(int size, unsigned keys, unsigned seed = 1) {
     std::mt19937 random(seed);
     std::vector<Item> items;
+    items.reserve(size);
     for (int i = 0; i < size; ++i)
         items.emplace_back(random() % keys, i);
     return items;
@@ -56,6 +57,7 @@ TEST(QXSortTest, SortsAndKeepsEqualElementsInOrder) {
 
 TEST(QXSortTest, SortedInputCostsAFewComparisonsAnElement) {
     std::vector<Item> items;
+    items.reserve(100000);
     for (int i = 0; i < 100000; ++i)
         items.emplace_back(i / 3, i);
     for (const bool reversed : {false, true}) {

@@ -55,6 +55,7 @@ protected:
                 docs.push_back(RestoreLike(*proto, in));
         }
         std::vector<std::string> contents;
+        contents.reserve(docs.size());
         for (const auto& doc : docs)
             contents.push_back(std::string(doc->GetName()) + '=' +
                                ReadText(*corpus.GetDocText(*doc)));

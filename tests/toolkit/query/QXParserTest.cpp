@@ -80,7 +80,7 @@ TEST(QXParserTest, StacksCountAndHandOutTheirEntries) {
     stack.Push({TStackEntry::Type::Term, "cat"});
     stack.Push({TStackEntry::Type::SideBySide});
     EXPECT_EQ(stack.Count(), 3U);
-    EXPECT_EQ(stack.GetEntry(1)->text, std::string_view("", 1));
+    EXPECT_EQ(stack.GetEntry(1)->text, std::string_view("\0", 1));
     EXPECT_EQ(stack.GetEntry(2)->text, "cat");
     EXPECT_EQ(stack.GetEntry(0), nullptr);
     EXPECT_EQ(stack.GetEntry(4), nullptr);

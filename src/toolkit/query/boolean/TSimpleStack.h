@@ -26,7 +26,7 @@ struct TStackEntry {
     std::string_view text = {};
 
     /// A stack's bottom, which holds one zero byte.
-    static TStackEntry Bottom() { return {Type::Term, {"", 1}}; }
+    static TStackEntry Bottom() { return {Type::Term, std::string_view("\0", 1)}; }
 
     bool IsOperator() const { return type >= Type::SideBySide; }
     /// Operators bind in this order, the loosest first; fences, the end and the bottom stop them.

@@ -39,8 +39,8 @@ TEST(HTMLHeadParser, ReadsAccentsHoweverTheyAreWritten) {
         pageTitled("Caf&eacute;"),
         pageTitled("Caf\xE9"),
         "\xEF\xBB\xBF" + pageTitled("Café"),
-        "<meta http-equiv=content-type content=\"text/html; charset=mac\">"
-        "<meta name=OrvexTitle content='Caf\x8E'>",
+        QByteArray("<meta http-equiv=content-type content=\"text/html; charset=mac\">") +
+            "<meta name=OrvexTitle content='Caf\x8E'>",
         "<?xml version='1.0' encoding='iso-8859-1'?>" + pageTitled("Caf\xE9"),
         kXMLDeclaration + "<!DOCTYPE html SYSTEM 'xhtml.dtd'>" + pageTitled("Caf&eacute;"),
         kXMLDeclaration + pageTitled("Café") + "<p>",

@@ -16,7 +16,7 @@ MATCHER(IsClose, "") {
     return a.termID == b.termID && std::abs(a.weight - b.weight) < 1e-6f;
 }
 
-auto Is(std::vector<TWComponent> expected) {
+auto Is(const std::vector<TWComponent>& expected) {
     const auto components = [](const TWVector& vector) {
         return std::vector(vector.GetComponents().begin(), vector.GetComponents().end());
     };

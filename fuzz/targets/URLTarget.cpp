@@ -29,8 +29,9 @@ public:
     }
 
     void run(std::string_view input) override {
-        follow(HelpURL::fromText(textOf(input)));
-        follow(HelpURL(QUrl(textOf(input))));
+        const QList<TextEncoding> encodings = test::Installation::registry().installedEncodings();
+        follow(HelpURL::fromText(textOf(input), encodings));
+        follow(HelpURL(QUrl(textOf(input)), encodings));
         stringUsingAppendedEncodingHint(std::string(input).c_str());
     }
 

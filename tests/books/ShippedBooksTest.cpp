@@ -1,4 +1,4 @@
-#include "help/library/url/HelpURL.h"
+#include "help/library/registry/HelpBookURLUtilities.h"
 #include "platform/desktop/Files.h"
 #include "platform/desktop/Markup.h"
 #include "platform/desktop/PropertyList.h"
@@ -101,7 +101,7 @@ TEST_F(ShippedBooksTest, EveryLinkAndAnchorLeadsSomewhere) {
         EXPECT_FALSE(links.isEmpty()) << qPrintable(path);
         for (const QString& link : links) {
             const QUrl url = QUrl::fromLocalFile(path).resolved(link);
-            EXPECT_TRUE(url.scheme() == "help" ? leadsSomewhere(HelpURL(url)) : exists(url))
+            EXPECT_TRUE(url.scheme() == "help" ? leadsSomewhere(helpURLOf(url)) : exists(url))
                 << qPrintable(link + " in " + path);
         }
     }

@@ -123,7 +123,7 @@ void TOCWriter::_generate() {
             "NoDataSource", "TOCWriter must have valid _dataSource set before generating HTML.");
     }
     const QByteArray bytes = readRegularFile(_templateFilePath).value_or(QByteArray());
-    QString page = htmlStringFromData(bytes, /*noteEncoding=*/false).value_or(QString());
+    QString page = htmlStringFromData(bytes).value_or(QString());
     const std::optional<QString> rowText =
         findRowText(page, ORVEX_TOC_ROW_BEGIN, ORVEX_TOC_ROW_END);
     if (page.isEmpty() || !rowText)

@@ -59,6 +59,8 @@ std::optional<TitlePage> pageNamedByBundle(const QString& folder) {
 }
 
 bool locateOrvexTitle(const QByteArray& page) {
+    if (const std::optional<TextEncoding> encoding = pageEncoding(page))
+        CacheController::sharedCacheController().noteEncoding(*encoding);
     const std::optional<QString> text = htmlStringFromData(page);
     return text && text->contains('"' + QString(ORVEX_TITLE) + '"');
 }

@@ -14,7 +14,7 @@ namespace {
 
 /// The page is read like any other help page; only when that fails does the parser guess.
 ParsedMarkup tidyPage(const QByteArray& page, Tidying tidying) {
-    const auto text = htmlStringFromData(page, false);
+    const auto text = htmlStringFromData(page);
     return text ? parseHTML(*text, tidying) : parseHTML(page, tidying);
 }
 

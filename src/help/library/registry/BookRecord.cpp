@@ -1,6 +1,7 @@
 #include "help/library/registry/BookRecord.h"
 
 #include "help/library/registry/BookPaths.h"
+#include "help/library/registry/HelpBookURLUtilities.h"
 #include "help/library/url/HelpURL.h"
 #include "platform/desktop/PropertyList.h"
 #include "platform/desktop/URLText.h"
@@ -50,7 +51,7 @@ HelpBook BookRecord::toBook() const {
     // A start page is opened on the host's behalf, with no click on any link.
     const QUrl start = startPageURL();
     const bool runsScript =
-        start.scheme() == "help" && HelpURL(start).hasCommand(COMMAND_RUNSCRIPT);
+        start.scheme() == "help" && helpURLOf(start).hasCommand(COMMAND_RUNSCRIPT);
     HelpBook book(title, runsScript ? QUrl::fromLocalFile(path) : start, path);
     book.setSearchResultsFont(unlessEmpty(searchResultsFont));
     book.setIcon(QUrl::fromLocalFile(iconPath));

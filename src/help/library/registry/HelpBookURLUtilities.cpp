@@ -9,6 +9,10 @@
 
 namespace vandrel {
 
+HelpURL helpURLOf(const QUrl& url) {
+    return HelpURL(url, CacheController::sharedCacheController().installedEncodings());
+}
+
 QUrl networkURLForLocalFileAtPath(const QString& path) {
     const QString indexPath = pathToIndexFileForFileAtPath(path);
     if (indexPath.isEmpty())

@@ -1,6 +1,5 @@
 #include "help/library/url/HelpURL.h"
 
-#include "help/library/registry/CacheController.h"
 #include "help/library/url/HelpURLUtilityMethods.h"
 #include "help/library/util/LumendexStringUtilities.h"
 #include "help/library/util/TextScanner.h"
@@ -16,11 +15,10 @@ using Arguments = HelpURL::Arguments;
 
 constexpr QLatin1StringView kScheme{"help:"};
 
-std::optional<QString> unescape(const QString& text) {
+std::optional<QString> unescape(const QString& text, const QList<TextEncoding>& encodings) {
     if (const auto utf8 = percentUnescaped(text))
         return decomposed(*utf8);
-    for (const TextEncoding encoding :
-         CacheController::sharedCacheController().installedEncodings()) {
+    for (const TextEncoding encoding : encodings) {
         if (auto other = percentUnescaped(text, encoding))
             return other;
     }
@@ -181,13 +179,15 @@ constexpr Parser kParsers[] = {
 
 } // namespace
 
-HelpURL::HelpURL(const QUrl& url) {
+HelpURL::HelpURL(const QUrl& url, QList<TextEncoding> encodings)
+    : _encodings(std::move(encodings)) {
     setURL(url);
 }
 
-HelpURL HelpURL::fromText(const QString& text) {
+HelpURL HelpURL::fromText(const QString& text, QList<TextEncoding> encodings) {
     HelpURL helpURL;
     helpURL._url = text;
+    helpURL._encodings = std::move(encodings);
     return helpURL;
 }
 
@@ -197,7 +197,7 @@ void HelpURL::setURL(const QUrl& url) {
 
 std::optional<QString> HelpURL::unescapedString() const {
     if (!_unescapedString && !_url.isEmpty())
-        _unescapedString = unescape(_url);
+        _unescapedString = unescape(_url, _encodings);
     return _unescapedString;
 }
 

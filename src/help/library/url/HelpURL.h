@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/desktop/TextEncoding.h"
+
+#include <QList>
 #include <QMap>
 #include <QString>
 #include <QUrl>
@@ -36,17 +39,20 @@ public:
     /// The main argument is under the command's constant, the others under their keys.
     using Arguments = QMap<QString, QString>;
 
-    explicit HelpURL(const QUrl& url = {});
+    HelpURL() = default;
+    /// `encodings` are those in which to read escapes that are not UTF-8, in order: the registry's
+    /// installed encodings.
+    HelpURL(const QUrl& url, QList<TextEncoding> encodings);
     /// From the URL's text as it was written, which QUrl would change or refuse when it holds a
     /// stray "%" or a space after "//".
-    static HelpURL fromText(const QString& text);
+    static HelpURL fromText(const QString& text, QList<TextEncoding> encodings);
 
     QUrl url() const { return QUrl(_url); }
     /// The URL's text, with its escapes.
     const QString& text() const { return _url; }
 
     /// The text with its escapes read as UTF-8, and decomposed; else with them read in the first
-    /// of the registry's installed encodings that fits; else nothing.
+    /// of the encodings that fits; else nothing.
     std::optional<QString> unescapedString() const;
 
     /// The word after "help:", in the case in which it was written.
@@ -68,6 +74,7 @@ private:
     std::optional<Arguments> _parseArguments() const;
 
     QString _url;
+    QList<TextEncoding> _encodings;
     mutable std::optional<QString> _unescapedString;
     mutable std::optional<QString> _command;
     mutable std::optional<Arguments> _arguments;

@@ -1,6 +1,5 @@
 #include "help/library/util/HTMLMIMETagMethods.h"
 
-#include "help/library/registry/CacheController.h"
 #include "help/library/util/LumendexStringUtilities.h"
 
 #include <QHash>
@@ -77,11 +76,12 @@ std::optional<QString> mimeCharsetTagFromStringEncoding(TextEncoding encoding) {
     return charsetOfEncoding(encoding);
 }
 
-std::optional<QString> htmlStringFromData(const QByteArray& page, bool noteEncoding) {
-    const auto encoding = stringEncodingFromMimeCharsetTag(findCharsetTag(page).value_or("UTF-8"));
-    if (encoding && noteEncoding)
-        CacheController::sharedCacheController().noteEncoding(*encoding);
-    return decodeText(page, encoding.value_or(TextEncoding::UTF8));
+std::optional<TextEncoding> pageEncoding(const QByteArray& page) {
+    return stringEncodingFromMimeCharsetTag(findCharsetTag(page).value_or("UTF-8"));
+}
+
+std::optional<QString> htmlStringFromData(const QByteArray& page) {
+    return decodeText(page, pageEncoding(page).value_or(TextEncoding::UTF8));
 }
 
 std::optional<QByteArray> dataFromHTMLString(const QString& page) {

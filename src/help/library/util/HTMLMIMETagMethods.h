@@ -21,10 +21,12 @@ std::optional<TextEncoding> findEncodingFromCharsetTag(const QByteArray& page);
 std::optional<TextEncoding> stringEncodingFromMimeCharsetTag(const QString& charset);
 std::optional<QString> mimeCharsetTagFromStringEncoding(TextEncoding encoding);
 
-/// The page's text, read as UTF-8 unless it declares a known charset; nothing when it does not
-/// decode. With `noteEncoding` the encoding is entered among the registry's installed encodings,
-/// which is for the main thread only.
-std::optional<QString> htmlStringFromData(const QByteArray& page, bool noteEncoding = true);
+/// The encoding in which a page is read: the one its charset names, UTF-8 when it names none;
+/// nothing for an unknown charset.
+std::optional<TextEncoding> pageEncoding(const QByteArray& page);
+
+/// The page's text, read in its pageEncoding(), else as UTF-8; nothing when it does not decode.
+std::optional<QString> htmlStringFromData(const QByteArray& page);
 
 /// The page in the charset that it declares, else in UTF-8; nothing when the charset lacks one of
 /// its characters.

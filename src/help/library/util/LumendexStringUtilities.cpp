@@ -1,6 +1,5 @@
 #include "help/library/util/LumendexStringUtilities.h"
 
-#include "help/library/registry/CacheController.h"
 #include "platform/desktop/Fonts.h"
 #include "platform/desktop/Normalization.h"
 
@@ -73,13 +72,13 @@ bool canonicallyEqual(const QString& a, const QString& b, Qt::CaseSensitivity se
     return decomposed(a).compare(decomposed(b), sensitivity) == 0;
 }
 
-EncodedCString createCStringWithMostPlausibleEncoding(const QString& text) {
+EncodedCString createCStringWithMostPlausibleEncoding(const QString& text,
+                                                      const QList<TextEncoding>& encodings) {
     const QString whole = composed(text);
     EncodedCString result{encodeText(whole, kApplicationEncoding), kApplicationEncoding};
     if (result.bytes)
         return result;
-    for (const TextEncoding encoding :
-         CacheController::sharedCacheController().installedEncodings()) {
+    for (const TextEncoding encoding : encodings) {
         // The zero bytes of UTF-16 would end a C string at its first letter.
         if (encoding == TextEncoding::UTF16)
             continue;

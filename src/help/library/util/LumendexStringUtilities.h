@@ -31,9 +31,10 @@ struct EncodedCString {
     TextEncoding encoding = kApplicationEncoding;
 };
 
-/// The composed text in the application's encoding, else in the first of the registry's installed
-/// encodings that can hold it.
-EncodedCString createCStringWithMostPlausibleEncoding(const QString& text);
+/// The composed text in the application's encoding, else in the first of `encodings` that can hold
+/// it: the registry's installed encodings.
+EncodedCString createCStringWithMostPlausibleEncoding(const QString& text,
+                                                      const QList<TextEncoding>& encodings);
 
 /// The composed text in the Western 8-bit set or in ISO Latin-1; nothing when that cannot hold it.
 std::optional<QByteArray> createMacRomanCString(const QString& text);

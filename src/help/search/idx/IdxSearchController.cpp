@@ -50,6 +50,12 @@ std::unique_ptr<IdxFile> openOrDiscard(const QString& path) {
     }
 }
 
+/// The text in the application's encoding, else in the first of the installed ones that holds it.
+EncodedCString plausibleCString(const QString& text) {
+    return createCStringWithMostPlausibleEncoding(
+        text, CacheController::sharedCacheController().installedEncodings());
+}
+
 /// Raised for a query that the toolkit cannot parse, since it holds too much.
 struct RefusedQuery {};
 
@@ -173,7 +179,7 @@ SearchResults IdxSearchController::doLookupOfAnchorInIndicesMaxHits(const QStrin
         systemLog("IdxSearchController - doSearchForAnchor - ::SearchPaths are empty");
     const Files files = openIndices(indexPaths);
     // Which encoding comes first depends on the other books; the indexer cannot know it.
-    QByteArrayList spellings = spellingsOf(anchor, createCStringWithMostPlausibleEncoding(anchor));
+    QByteArrayList spellings = spellingsOf(anchor, plausibleCString(anchor));
     if (const QByteArray utf8 = composed(anchor).toUtf8(); !spellings.contains(utf8))
         spellings += utf8;
     return findAnySpelling(spellings, [&](std::string_view bytes) {
@@ -200,7 +206,7 @@ IdxSearchController::Files IdxSearchController::openIndices(const QStringList& p
 
 std::vector<IdxSearchController::SpelledFiles>
 IdxSearchController::bySpellings(const QString& text, const Files& files) {
-    const EncodedCString plausible = createCStringWithMostPlausibleEncoding(text);
+    const EncodedCString plausible = plausibleCString(text);
     const QByteArrayList common = spellingsOf(text, plausible);
     // The installed encodings may lack the one that a file's words are in, or hold the text in
     // another first.

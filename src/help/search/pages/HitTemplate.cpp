@@ -21,7 +21,7 @@ QString relevanceBullets(float relevance) {
 
 std::optional<QString> readTemplate(const QString& path) {
     const std::optional<QByteArray> bytes = readRegularFile(path);
-    auto text = bytes ? htmlStringFromData(*bytes, /*noteEncoding=*/false) : std::nullopt;
+    auto text = bytes ? htmlStringFromData(*bytes) : std::nullopt;
     return text && !text->isEmpty() ? text : std::nullopt;
 }
 

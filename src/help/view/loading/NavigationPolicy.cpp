@@ -5,6 +5,7 @@
 
 #include <vandrel/WebView.h>
 
+#include "help/library/registry/HelpBookURLUtilities.h"
 #include "help/library/url/HelpURL.h"
 #include "help/library/util/HTMLEntities.h"
 #include "help/library/util/HTMLTemplate.h"
@@ -93,7 +94,7 @@ PolicyDecision NavigationPolicy::decideForFile(const NavigationAction& action,
     }
 
     const bool isTopicList = action.originalURL.scheme() == "help" &&
-                             HelpURL(action.originalURL).command() == QString(COMMAND_TOPICLIST);
+                             helpURLOf(action.originalURL).command() == QString(COMMAND_TOPICLIST);
     if (action.type != NavigationType::LinkClicked || isTopicList)
         return PolicyDecision::Use;
     debugLog("scheme is file: - handling");
@@ -102,7 +103,7 @@ PolicyDecision NavigationPolicy::decideForFile(const NavigationAction& action,
 }
 
 PolicyDecision NavigationPolicy::decideForHelp(const WebRequest& request) {
-    const HelpURL url(request.url);
+    const HelpURL url = helpURLOf(request.url);
     debugLog("scheme is help: - handling");
     // This runs, and so writes a topic list, before the web view sends the request.
     _loader.handleHelpURLLater(url, request.requester);

@@ -8,6 +8,7 @@
 #include <vandrel/WebView.h>
 
 #include "help/library/registry/CacheController.h"
+#include "help/library/registry/HelpBookURLUtilities.h"
 #include "help/library/url/HelpURL.h"
 #include "help/library/util/HelpFolders.h"
 #include "help/library/util/LumendexNSStringFileUtilities.h"
@@ -126,7 +127,7 @@ void PageLoader::open(const QUrl& given, ScriptPermission permission) {
     if (url.scheme() == "file") {
         openFile(pageForHelpBundle(url));
     } else if (url.scheme() == "help") {
-        openHelpURL(HelpURL(url), permission);
+        openHelpURL(helpURLOf(url), permission);
     } else if (url.scheme() == "http" && _displayingSearchResult) {
         _load = {_requester};
         loadFrame().loadRequest({url, _requester});
@@ -236,7 +237,7 @@ void PageLoader::goToLocation(const std::shared_ptr<HistoryItem>& item) {
             NotificationCenter::shared().post(
                 HelpViewControllerWantsSearchResultsSwappedOutNotification, &_page.controller());
     } else if (isSearchEntry(*item)) {
-        dispatch(HelpURL(item->url()), ScriptPermission::Denied);
+        dispatch(helpURLOf(item->url()), ScriptPermission::Denied);
     } else {
         webView.mainFrame().loadRequest({item->url()});
     }

@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 
+#include "help/library/registry/HelpBookURLUtilities.h"
 #include "help/library/url/HelpURL.h"
 #include "help/view/Notifications.h"
 #include "help/view/controller/CurrentPage.h"
@@ -78,7 +79,7 @@ std::optional<WebRequest> ResourceLoadDelegate::willSendFileRequest(const WebRes
 }
 
 std::optional<WebRequest> ResourceLoadDelegate::willSendHelpRequest(const WebRequest& request) {
-    const HelpURL url(request.url);
+    const HelpURL url = helpURLOf(request.url);
     if (!asksForTopicList(url)) {
         _loader.handleHelpURLLater(url, request.requester);
         return std::nullopt;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 
+#include "help/library/registry/HelpBookURLUtilities.h"
 #include "help/library/url/HelpURL.h"
 #include "platform/desktop/Diagnostics.h"
 
@@ -39,7 +40,7 @@ bool isProgram(const QString& path) {
 bool wouldBeRun(const QUrl& url) {
     // A viewer that is started on a help: URL takes it for its host's own.
     if (url.scheme() == "help")
-        return HelpURL(url).hasCommand(COMMAND_RUNSCRIPT);
+        return helpURLOf(url).hasCommand(COMMAND_RUNSCRIPT);
     return url.scheme() == "javascript" || (url.isLocalFile() && isProgram(url.path()));
 }
 

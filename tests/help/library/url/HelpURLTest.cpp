@@ -1,4 +1,5 @@
 #include "help/library/url/HelpURL.h"
+#include "help/library/registry/HelpBookURLUtilities.h"
 
 #include "help/library/url/HelpURLHandle.h"
 #include "help/library/url/HelpURLUtilityMethods.h"
@@ -30,8 +31,8 @@ struct Case {
 
 void expectParses(std::initializer_list<Case> cases) {
     for (const Case& test : cases) {
-        EXPECT_EQ(parsed(HelpURL::fromText(test.text)), test.expected) << test.text;
-        EXPECT_EQ(parsed(HelpURL(QUrl(test.text))),
+        EXPECT_EQ(parsed(HelpURL::fromText(test.text, {})), test.expected) << test.text;
+        EXPECT_EQ(parsed(HelpURL(QUrl(test.text), {})),
                   QString(test.fromQUrl ? test.fromQUrl : test.expected))
             << "as a QUrl: " << test.text;
     }
@@ -113,13 +114,17 @@ TEST(HelpURL, OpenGuideIsOnlyLogged) {
 }
 
 TEST(HelpURL, EscapesAreUTF8OrElseInTheFirstInstalledEncodingThatFits) {
-    EXPECT_EQ(parsed(HelpURL(QUrl("help:search=caf\u00e9"))), "search {search:cafe\u0301}");
+    EXPECT_EQ(parsed(HelpURL(QUrl("help:search=caf\u00e9"), {})), "search {search:cafe\u0301}");
 
     const QUrl latin1("help:search=caf%E9");
-    EXPECT_EQ(parsed(HelpURL(latin1)), "- -");
-    const test::InstalledEncodings installed(
-        {TextEncoding::UTF16, TextEncoding::ShiftJIS, TextEncoding::Latin1, TextEncoding::Western});
-    EXPECT_EQ(parsed(HelpURL(latin1)), "search {search:caf\u00e9}");
+    const QList encodings{TextEncoding::UTF16, TextEncoding::ShiftJIS, TextEncoding::Latin1,
+                          TextEncoding::Western};
+    EXPECT_EQ(parsed(HelpURL(latin1, {})), "- -");
+    EXPECT_EQ(parsed(HelpURL(latin1, encodings)), "search {search:caf\u00e9}");
+    // The registry's own list, as the callers pass it.
+    EXPECT_EQ(parsed(helpURLOf(latin1)), "- -");
+    const test::InstalledEncodings installed(encodings);
+    EXPECT_EQ(parsed(helpURLOf(latin1)), "search {search:caf\u00e9}");
 }
 
 TEST(HelpURLUtilityMethods, ConvertsColonPathsAndDecodesOthers) {

@@ -2,14 +2,11 @@
 #include "help/library/util/HTMLMIMETagMethods.h"
 #include "help/library/util/HTMLTemplate.h"
 #include "support/Desktop.h"
-#include "support/InstalledEncodings.h"
 
 #include <gmock/gmock.h>
 
 namespace vandrel {
 namespace {
-
-using testing::ElementsAre;
 
 const QByteArray kLatin1Head = R"(<meta content="text/html; charset=iso-8859-1">)";
 
@@ -46,17 +43,13 @@ TEST(HTMLCharset, IsDeclaredOnlyInsideADoubleQuotedValue) {
         EXPECT_EQ(findCharsetTag(page), expected) << page;
 }
 
-TEST(HTMLCharset, DecodingNotesAKnownEncodingWhenAsked) {
-    const test::InstalledEncodings installed({TextEncoding::Western});
-
-    EXPECT_EQ(htmlStringFromData(kLatin1Head + "\xE9", false), kLatin1Head + QString("é"));
-    EXPECT_EQ(htmlStringFromData("<a b=\"charset=nonesuch\">é"), "<a b=\"charset=nonesuch\">é");
-    EXPECT_THAT(installed.current(), ElementsAre(TextEncoding::Western));
-
+TEST(HTMLCharset, APageIsReadInTheEncodingItDeclaresElseInUTF8) {
+    EXPECT_EQ(pageEncoding(kLatin1Head), TextEncoding::Latin1);
+    EXPECT_EQ(htmlStringFromData(kLatin1Head + "\xE9"), kLatin1Head + QString("é"));
+    EXPECT_EQ(pageEncoding("undeclared"), TextEncoding::UTF8);
     EXPECT_EQ(htmlStringFromData("undeclared \xE9"), std::nullopt);
-    htmlStringFromData(kLatin1Head);
-    EXPECT_THAT(installed.current(),
-                ElementsAre(TextEncoding::Latin1, TextEncoding::UTF8, TextEncoding::Western));
+    EXPECT_EQ(pageEncoding("<a b=\"charset=nonesuch\">"), std::nullopt);
+    EXPECT_EQ(htmlStringFromData("<a b=\"charset=nonesuch\">é"), "<a b=\"charset=nonesuch\">é");
 }
 
 TEST(HTMLCharset, WhatTheCharsetLacksIsRefusedOrWrittenAsAReference) {

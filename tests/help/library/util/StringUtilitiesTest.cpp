@@ -1,7 +1,6 @@
 #include "help/library/util/LumendexStringUtilities.h"
 
 #include "support/Desktop.h"
-#include "support/InstalledEncodings.h"
 
 #include <gtest/gtest.h>
 
@@ -19,15 +18,15 @@ TEST(StringUtilities, ALineBreakGoesOnlyAfterOtherWhiteSpace) {
 }
 
 TEST(StringUtilities, ACStringIsInTheFirstEncodingThatHoldsIt) {
-    const test::InstalledEncodings installed(
-        {TextEncoding::UTF16, TextEncoding::Latin1, TextEncoding::ShiftJIS, TextEncoding::EUCKR});
+    const QList encodings{TextEncoding::UTF16, TextEncoding::Latin1, TextEncoding::ShiftJIS,
+                          TextEncoding::EUCKR};
     const std::tuple<const char*, std::optional<QByteArray>, TextEncoding> cases[] = {
         {"cafe\u0301", "caf\x8E", TextEncoding::Western},
         {"日", "\x93\xFA", TextEncoding::ShiftJIS},
         {"𝄞", std::nullopt, TextEncoding::EUCKR},
     };
     for (const auto& [text, bytes, encoding] : cases) {
-        const EncodedCString result = createCStringWithMostPlausibleEncoding(text);
+        const EncodedCString result = createCStringWithMostPlausibleEncoding(text, encodings);
         EXPECT_EQ(result.bytes, bytes) << text;
         EXPECT_EQ(result.encoding, encoding) << text;
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "help/search/helpindex/AnchorTable.h"
+#include "help/library/model/AnchorTable.h"
 #include "indexer/IndexOptions.h"
 #include "indexer/IndexWriter.h"
 #include "platform/desktop/fulltext/FullTextIndexBuilder.h"

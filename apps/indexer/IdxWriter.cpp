@@ -1,7 +1,7 @@
 #include "indexer/IdxWriter.h"
 
-#include "help/search/idx/AnalysisChoice.h"
-#include "help/search/idx/IdxFormat.h"
+#include "help/library/model/AnalysisChoice.h"
+#include "help/library/model/IdxFormat.h"
 #include "indexer/IdxText.h"
 #include "toolkit/analysis/library/KQDAnalyses.h"
 #include "toolkit/corpus/StringDocText.h"

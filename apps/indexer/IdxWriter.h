@@ -1,6 +1,6 @@
 #pragma once
 
-#include "help/search/idx/IdxTextEncoder.h"
+#include "help/library/model/IdxTextEncoder.h"
 #include "indexer/IndexOptions.h"
 #include "indexer/IndexWriter.h"
 #include "toolkit/html/RelativePathDoc.h"

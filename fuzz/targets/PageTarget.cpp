@@ -2,8 +2,8 @@
 
 #include "Target.h"
 #include "help/library/model/HTMLHeadParser.h"
+#include "help/library/model/IdxTextEncoder.h"
 #include "help/library/util/HTMLEntities.h"
-#include "help/search/idx/IdxTextEncoder.h"
 #include "indexer/IdxText.h"
 #include "indexer/PageParser.h"
 #include "platform/desktop/Markup.h"

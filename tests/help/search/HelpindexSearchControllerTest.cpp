@@ -1,7 +1,7 @@
 #include "help/search/SearchTest.h"
 
+#include "help/library/model/AnchorTable.h"
 #include "help/library/model/IndexFormat.h"
-#include "help/search/helpindex/AnchorTable.h"
 #include "help/search/helpindex/HelpindexSearchController.h"
 #include "platform/desktop/Archive.h"
 #include "platform/desktop/fulltext/FullTextIndexBuilder.h"

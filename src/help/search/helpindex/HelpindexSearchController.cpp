@@ -1,11 +1,11 @@
 #include "help/search/helpindex/HelpindexSearchController.h"
 
+#include "help/library/model/AnchorTable.h"
 #include "help/library/model/IndexFormat.h"
 #include "help/library/util/LumendexStringUtilities.h"
 #include "help/search/BookFinder.h"
 #include "help/search/PageLocation.h"
 #include "help/search/ResultDictionary.h"
-#include "help/search/helpindex/AnchorTable.h"
 #include "platform/desktop/Archive.h"
 #include "platform/desktop/Diagnostics.h"
 #include "platform/desktop/PropertyList.h"

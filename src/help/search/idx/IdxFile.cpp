@@ -1,9 +1,9 @@
 #include "help/search/idx/IdxFile.h"
 
+#include "help/library/model/AnalysisChoice.h"
+#include "help/library/model/IdxFormat.h"
 #include "help/library/url/HelpURLUtilityMethods.h"
 #include "help/search/PageLocation.h"
-#include "help/search/idx/AnalysisChoice.h"
-#include "help/search/idx/IdxFormat.h"
 #include "platform/desktop/Diagnostics.h"
 #include "platform/desktop/TextEncoding.h"
 #include "toolkit/analysis/library/KQDAnalyses.h"

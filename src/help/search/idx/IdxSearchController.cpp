@@ -1,13 +1,13 @@
 #include "help/search/idx/IdxSearchController.h"
 
+#include "help/library/model/AnalysisChoice.h"
+#include "help/library/model/IdxTextEncoder.h"
 #include "help/library/registry/CacheController.h"
 #include "help/library/util/LumendexNSStringFileUtilities.h"
 #include "help/library/util/LumendexStringUtilities.h"
 #include "help/search/BookFinder.h"
 #include "help/search/ResultDictionary.h"
-#include "help/search/idx/AnalysisChoice.h"
 #include "help/search/idx/IdxFileSet.h"
-#include "help/search/idx/IdxTextEncoder.h"
 #include "platform/desktop/Diagnostics.h"
 #include "toolkit/query/boolean/TSimpleStack.h"
 

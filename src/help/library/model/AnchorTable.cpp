@@ -1,4 +1,4 @@
-#include "help/search/helpindex/AnchorTable.h"
+#include "help/library/model/AnchorTable.h"
 
 #include <chrono>
 #include <string_view>

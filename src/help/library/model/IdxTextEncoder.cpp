@@ -1,4 +1,4 @@
-#include "help/search/idx/IdxTextEncoder.h"
+#include "help/library/model/IdxTextEncoder.h"
 
 #include "toolkit/analysis/library/TKQDAnalysis.h"
 

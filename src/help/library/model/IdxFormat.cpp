@@ -1,4 +1,4 @@
-#include "help/search/idx/IdxFormat.h"
+#include "help/library/model/IdxFormat.h"
 
 #include "toolkit/storage/CountedString.h"
 

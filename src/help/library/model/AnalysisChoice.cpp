@@ -1,4 +1,4 @@
-#include "help/search/idx/AnalysisChoice.h"
+#include "help/library/model/AnalysisChoice.h"
 
 #include "platform/os/Script.h"
 #include "toolkit/analysis/library/AnalysisGlobals.h"

@@ -2,10 +2,10 @@
 // to start, and prints what the user would have seen: the contents of the book "Web", the Help
 // Center, and the hits for "printer" in each book.
 
+#include "help/library/contents/HelpCenterUpkeep.h"
 #include "help/library/registry/CacheController.h"
 #include "help/library/remote/IndexLoadDelegate.h"
 #include "help/library/util/HelpFolders.h"
-#include "help/view/controller/HelpCenterUpkeep.h"
 #include "platform/desktop/Files.h"
 
 #include <vandrel/HighLevelSearchController.h>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "help/library/contents/HelpCenterUpkeep.h"
 #include "help/view/controller/CurrentPage.h"
-#include "help/view/controller/HelpCenterUpkeep.h"
 #include "help/view/controller/HelpCommandDispatcher.h"
 #include "help/view/controller/SearchDispatcher.h"
 #include "help/view/loading/Alerts.h"

@@ -5,12 +5,12 @@
 #include <vandrel/LocalizedStringAccessor.h>
 #include <vandrel/NotificationCenter.h>
 
+#include "help/library/contents/HelpCenterUpkeep.h"
 #include "help/library/registry/CacheController.h"
 #include "help/library/util/HelpFolders.h"
 #include "help/view/Notifications.h"
 #include "help/view/Wording.h"
 #include "help/view/controller/CurrentPage.h"
-#include "help/view/controller/HelpCenterUpkeep.h"
 #include "help/view/loading/Alerts.h"
 #include "help/view/loading/PageOpener.h"
 #include "platform/desktop/Files.h"

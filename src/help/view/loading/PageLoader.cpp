@@ -7,6 +7,7 @@
 #include <vandrel/NotificationCenter.h>
 #include <vandrel/WebView.h>
 
+#include "help/library/contents/HelpCenterUpkeep.h"
 #include "help/library/registry/CacheController.h"
 #include "help/library/registry/HelpBookURLUtilities.h"
 #include "help/library/url/HelpURL.h"
@@ -15,7 +16,6 @@
 #include "help/view/Notifications.h"
 #include "help/view/Wording.h"
 #include "help/view/controller/CurrentPage.h"
-#include "help/view/controller/HelpCenterUpkeep.h"
 #include "help/view/controller/RegisteredBooks.h"
 #include "help/view/loading/LocalFileLimits.h"
 #include "help/view/loading/Workspace.h"

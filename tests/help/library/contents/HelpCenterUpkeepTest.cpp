@@ -1,4 +1,4 @@
-#include "help/view/controller/HelpCenterUpkeep.h"
+#include "help/library/contents/HelpCenterUpkeep.h"
 
 #include <QDir>
 

@@ -52,6 +52,8 @@ void FrameTracker::receive(const QJsonObject& report) {
         commit(report);
     else if (event == "click")
         noteClick(frame, report);
+    else if (event == "cancelled")
+        _navigations.forgetClick();
     else if (event == "open")
         _navigations.noteWindowName(report["target"].toString());
     else if (event == "history")

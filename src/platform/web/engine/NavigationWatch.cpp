@@ -106,8 +106,6 @@ void NavigationWatch::newWindowRequested(QWebEngineNewWindowRequest& window) {
         action = {NavigationType::LinkClicked, request.url, click->sourceFrame};
         request.requester = click->requester;
         name = click->target;
-    } else if (window.isUserInitiated()) {
-        request.requester = {Requester::Kind::RealClick};
     }
     _delegates.policy->decidePolicyForNewWindowAction(action, request, name);
 }

@@ -37,20 +37,38 @@
         report('contents', {title: document.title, frameNames: childrenOf(window).map(nameOf)});
     };
 
+    const linkOf = (event) => event.composedPath().find((node) => node.matches?.('a[href], area[href]'));
+    const hrefOf = (link) => link.href.baseVal === undefined
+        ? link.href
+        : new URL(link.href.baseVal, link.baseURI).href;
+
+    // What a click must follow to be the user's: a press of the pointer on the link, or of Enter
+    // on the link itself, while it led where it leads now. The engine makes clicks of other keys
+    // too, such as a Space on a button that a page has put inside a link.
+    let press = null;
+    const notePress = (event, link) => {
+        if (event.isTrusted)
+            press = link ? {link, href: hrefOf(link)} : null;
+    };
+
     const reportClick = (event) => {
-        const link = event.composedPath().find((node) => node.matches?.('a[href], area[href]'));
+        const link = linkOf(event);
         if (!link)
             return;
+        const href = hrefOf(link);
+        const isReal = event.isTrusted && press?.link === link && press.href === href;
+        press = null;
         reportView();
         report('click', {
-            link: link.href.baseVal === undefined ? link.href
-                                                  : new URL(link.href.baseVal, link.baseURI).href,
+            link: href,
             target: link.getAttribute('target') ??
                 document.querySelector('base[target]')?.target ?? '',
-            isReal: event.isTrusted && navigator.userActivation.isActive,
+            isReal,
             markup: firstMarkup,
         });
         firstMarkup = '';
+        // A click that the page cancels leads nowhere, and must not lend itself to a later load.
+        setTimeout(() => event.defaultPrevented && report('cancelled'));
     };
 
     // Registered first and for the capture phase, so that the page cannot hold an event back.
@@ -71,6 +89,11 @@
     on('popstate', noteMove);
     on('scroll', reportView);
     on('resize', reportView);
+    on('mousedown', (event) => notePress(event, linkOf(event)));
+    on('keydown', (event) => {
+        const link = linkOf(event);
+        notePress(event, event.key === 'Enter' && event.composedPath()[0] === link ? link : null);
+    });
     on('click', reportClick);
     on('auxclick', (event) => event.button === 1 && reportClick(event));
     on('contextmenu', (event) => event.isTrusted && report('menu'));

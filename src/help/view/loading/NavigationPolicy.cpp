@@ -43,15 +43,20 @@ bool namesLink(const WebDataSource* page, const QUrl& link) {
     return findInTemplate(page->documentSource().replace("&amp;", "&"), text) > 0;
 }
 
-/// Whether a page is moving to a file beyond its limits of its own accord. Its scripts would live
-/// on for a moment, and meanwhile be given whatever lies in that file's folder.
+/// Whether a page is moving to a file beyond its limits of its own accord, or a page from the
+/// network to a file outside the books at all. The scripts of the page would live on for a moment,
+/// and meanwhile be given whatever lies in that file's folder.
 bool leavesItsLimits(const WebFrame& mainFrame, const NavigationAction& action,
                      const WebRequest& request) {
-    if (request.requester.kind != Requester::Kind::Page || request.url == GetURLToHelpCenter() ||
+    const Requester& requester = request.requester;
+    if (requester.kind == Requester::Kind::Host || request.url == GetURLToHelpCenter() ||
         action.type == NavigationType::BackForward)
         return false;
+    if (requester.kind == Requester::Kind::RealClick)
+        return !requester.linkingPage.isLocalFile() &&
+               !pageMayMoveToFile(requester.linkingPage, request.url);
     const WebDataSource* page = mainFrame.dataSource();
-    return !pageMayReadFile(page ? page->request().url : QUrl(), request.url);
+    return !pageMayMoveToFile(page ? page->request().url : QUrl(), request.url);
 }
 
 } // namespace

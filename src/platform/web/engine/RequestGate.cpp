@@ -8,6 +8,18 @@
 
 namespace vandrel {
 
+namespace {
+
+/// What a page's scripts ask for by themselves, as opposed to what its markup names.
+bool isMadeByScript(QWebEngineUrlRequestInfo::ResourceType type) {
+    using Info = QWebEngineUrlRequestInfo;
+    return type == Info::ResourceTypeXhr || type == Info::ResourceTypePing ||
+           type == Info::ResourceTypeWorker || type == Info::ResourceTypeSharedWorker ||
+           type == Info::ResourceTypeServiceWorker || type == Info::ResourceTypeCspReport;
+}
+
+} // namespace
+
 void RequestGate::interceptRequest(QWebEngineUrlRequestInfo& info) {
     using Info = QWebEngineUrlRequestInfo;
     const WebRequest asked = fromEngineURL(info.requestUrl());
@@ -18,7 +30,12 @@ void RequestGate::interceptRequest(QWebEngineUrlRequestInfo& info) {
         isFrame && load && load->resource.kind == WebResource::Kind::FrameDocument)
         return;
 
-    const WebRequest page = fromEngineURL(info.firstPartyUrl());
+    // The engine names the page that the main frame is going to as soon as it is asked for, while
+    // the one that is shown still runs.
+    const WebDataSource* shown = _loader.mainFrame().dataSource();
+    const WebRequest page = shown ? shown->request() : fromEngineURL(info.firstPartyUrl());
+    if (page.route == WebRequest::Route::SharedCache && isMadeByScript(info.resourceType()))
+        return info.block(true);
     const WebResource resource{
         isFrame ? WebResource::Kind::FrameDocument : WebResource::Kind::Subresource, nullptr,
         page.url, _delegates.resourceLoad->identifierForInitialRequest(asked)};

@@ -71,11 +71,11 @@ QWidget* HelpViewController::window() const {
 }
 
 void HelpViewController::handleURL(const QUrl& url) {
-    _parts->loader.handleURL(url, ScriptPermission::Granted);
+    _parts->loader.handleURL(url, ScriptPermission::anyBook());
 }
 
 void HelpViewController::handleUntrustedURL(const QUrl& url) {
-    _parts->loader.handleURL(url, ScriptPermission::Denied);
+    _parts->loader.handleURL(url, ScriptPermission::denied());
 }
 
 void HelpViewController::goHome() {

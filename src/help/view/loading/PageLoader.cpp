@@ -4,11 +4,13 @@
 
 #include <utility>
 
+#include <vandrel/HelpViewController.h>
 #include <vandrel/NotificationCenter.h>
 #include <vandrel/WebView.h>
 
 #include "help/library/contents/HelpCenterUpkeep.h"
 #include "help/library/registry/CacheController.h"
+#include "help/library/registry/HelpBookPathUtilities.h"
 #include "help/library/registry/HelpBookURLUtilities.h"
 #include "help/library/url/HelpURL.h"
 #include "help/library/util/HelpFolders.h"
@@ -81,7 +83,7 @@ void PageLoader::handleLinkLater(const QUrl& url, WebFrame* frame, const Request
     _targetFrame = frame;
     runLater(requester, [this, url, target = _targetFrame] {
         _targetFrame = target;
-        open(url, ScriptPermission::Denied);
+        open(url, ScriptPermission::denied());
     });
 }
 
@@ -100,10 +102,12 @@ void PageLoader::runLater(const Requester& requester, std::function<void()> work
 }
 
 ScriptPermission PageLoader::scriptPermission(const Requester& requester) const {
-    const bool isGranted = requester.kind == Requester::Kind::Host ||
-                           (requester.kind == Requester::Kind::RealClick &&
-                            isInRegisteredBook(_networkCopies.localURLFor(requester.linkingPage)));
-    return isGranted ? ScriptPermission::Granted : ScriptPermission::Denied;
+    if (requester.kind == Requester::Kind::Host)
+        return ScriptPermission::anyBook();
+    const QUrl page = _networkCopies.localURLFor(requester.linkingPage);
+    if (requester.kind != Requester::Kind::RealClick || !isInRegisteredBook(page))
+        return ScriptPermission::denied();
+    return ScriptPermission::ofBook(pathToHelpBookContainingFileAtURL(page));
 }
 
 WebFrame& PageLoader::loadFrame() const {
@@ -182,6 +186,8 @@ void PageLoader::announceSamePage(const QUrl& file) {
 }
 
 void PageLoader::requestFile(const QUrl& file) {
+    // The time limit is that of the network copy before, which this load replaces.
+    _page.controller().stopResponseTimer();
     _page.setLocalURLForURLBeingLoaded(file);
     _load = {_requester};
     const bool mayUseNetwork = registry().isConnected() && registry().allowNetworkAccess();
@@ -195,6 +201,8 @@ void PageLoader::requestFile(const QUrl& file) {
             copy->headers["if-modified-since"] = httpDate(*modified);
         _firstTime = false;
         _page.webView().mainFrame().loadRequest(*copy);
+        // A server that never finishes its answer is no better than one that fails.
+        _page.controller().startResponseTimer();
         debugLog("loading web content: " + copy->url.toString());
     } else {
         copy->cachePolicy = WebRequest::CachePolicy::CacheOnly;
@@ -237,7 +245,7 @@ void PageLoader::goToLocation(const std::shared_ptr<HistoryItem>& item) {
             NotificationCenter::shared().post(
                 HelpViewControllerWantsSearchResultsSwappedOutNotification, &_page.controller());
     } else if (isSearchEntry(*item)) {
-        dispatch(helpURLOf(item->url()), ScriptPermission::Denied);
+        dispatch(helpURLOf(item->url()), ScriptPermission::denied());
     } else {
         webView.mainFrame().loadRequest({item->url()});
     }

@@ -41,7 +41,7 @@ public:
 
     /// Raises what HelpCommands::handleHelpURL() raises.
     void handleURL(const QUrl& url,
-                   ScriptPermission permission = ScriptPermission::Denied) override;
+                   ScriptPermission permission = ScriptPermission::denied()) override;
 
     /// A null item does nothing.
     void goToLocation(const std::shared_ptr<HistoryItem>& item);

@@ -29,8 +29,10 @@ QString findScript(const QString& relativePath, const QString& currentBookFolder
     return {};
 }
 
-bool liesInRegisteredBook(const QString& realPath) {
-    const QStringList folders = registeredBookFolders();
+bool liesInBook(const QString& realPath, const ScriptPermission& permission) {
+    const QStringList folders = permission.bookFolder.isEmpty()
+                                    ? registeredBookFolders()
+                                    : QStringList{permission.bookFolder};
     return std::any_of(folders.begin(), folders.end(), [&](const QString& folder) {
         return isDescendentOfPath(realPath, QFileInfo(folder).canonicalFilePath());
     });
@@ -40,7 +42,7 @@ bool liesInRegisteredBook(const QString& realPath) {
 
 QList<QUrl> runScriptLink(const QString& relativePath, const QString& text,
                           const QString& currentBookFolder, ScriptPermission permission) {
-    if (permission != ScriptPermission::Granted) {
+    if (!permission.isGranted) {
         systemLog("Script (" + relativePath +
                   ") wasn't asked for by the application or by a click in a help book. Dropping.");
         return {};
@@ -49,8 +51,11 @@ QList<QUrl> runScriptLink(const QString& relativePath, const QString& text,
     if (path.isEmpty())
         return {};
     const QString realPath = QFileInfo(path).canonicalFilePath();
-    if (!liesInRegisteredBook(realPath)) {
-        systemLog("Script at path (" + path + ") wasn't part of a registered help book. Dropping.");
+    if (!liesInBook(realPath, permission)) {
+        systemLog("Script at path (" + path + ") wasn't part of " +
+                  (permission.bookFolder.isEmpty() ? "a registered help book"
+                                                   : "the book that asked for it") +
+                  ". Dropping.");
         return {};
     }
     return ScriptExecutionController::sharedScriptExecutionController()

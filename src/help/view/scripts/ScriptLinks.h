@@ -13,7 +13,8 @@ namespace vandrel {
 ///
 /// `relativePath` is tried below the folder that holds `currentBookFolder` (without one, the system
 /// help folder), then below the page folder of each registered book. A script that is not
-/// permitted, or whose real place is outside every registered book, is logged and dropped.
+/// permitted, or whose real place is outside the books that `permission` names, is logged and
+/// dropped.
 QList<QUrl> runScriptLink(const QString& relativePath, const QString& text,
                           const QString& currentBookFolder, ScriptPermission permission);
 

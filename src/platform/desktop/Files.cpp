@@ -4,7 +4,16 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <cstdio>
+#include <system_error>
+
+#include <fcntl.h>
 #include <sys/stat.h>
+
+#include "platform/os/File.h"
 
 namespace vandrel {
 
@@ -28,6 +37,40 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);
     return !path.isEmpty() && file.open(QIODevice::WriteOnly) &&
            file.write(bytes) == bytes.size() && file.commit();
+}
+
+std::optional<QString> replaceFile(const QString& path, const QByteArray& bytes) {
+    if (path.isEmpty())
+        return QString("No file name");
+    const QByteArray name = QFile::encodeName(path);
+    QByteArray temporary;
+    try {
+        std::unique_ptr<os::File> file;
+        while (!file) {
+            const QByteArray candidate =
+                name + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 36);
+            try {
+                file = os::OpenFile(candidate.constData(), os::OpenMode::CreateNew);
+                temporary = candidate;
+            } catch (const std::system_error& error) {
+                if (error.code() != std::errc::file_exists)
+                    throw;
+            }
+        }
+        file->Write(0, {reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                        static_cast<std::size_t>(bytes.size())});
+        file->Sync();
+        file.reset();
+        if (std::rename(temporary.constData(), name.constData()) != 0)
+            throw std::system_error(errno, std::generic_category());
+        // The rename has changed the folder after the file, which would look older than it.
+        ::utimensat(AT_FDCWD, name.constData(), nullptr, AT_SYMLINK_NOFOLLOW);
+        return std::nullopt;
+    } catch (const std::system_error& error) {
+        if (!temporary.isEmpty())
+            std::remove(temporary.constData());
+        return QString::fromLocal8Bit(error.code().message());
+    }
 }
 
 std::optional<QDateTime> modificationDate(const QString& path, Links links) {

@@ -18,6 +18,12 @@ bool writeFileInPlace(const QString& path, const QByteArray& bytes);
 /// Replaces the file in one step; on failure the old one stays.
 bool writeFileAtomically(const QString& path, const QByteArray& bytes);
 
+/// Writes the bytes to a new file beside `path` and renames that into its place, so that a link
+/// there is replaced and not written through. Nothing on success; else the system's reason, and
+/// what was at `path` stays as it was. The file is left no older than its folder. The writes go
+/// through os::OpenFile().
+std::optional<QString> replaceFile(const QString& path, const QByteArray& bytes);
+
 enum class Links { Follow, DoNotFollow };
 
 /// When the item was last changed, to the millisecond; nothing when there is no such item.

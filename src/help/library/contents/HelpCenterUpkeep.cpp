@@ -26,8 +26,9 @@ namespace {
 
 bool isMissingOrOlderThanItsSources(const QString& page) {
     const auto written = modificationDate(page, Links::DoNotFollow);
-    // A viewer that is killed as it writes the page leaves it empty.
-    if (!written || QFileInfo(page).size() == 0)
+    // A viewer that is killed as it writes the page leaves it empty. A link is not a page that it
+    // wrote.
+    if (!written || QFileInfo(page).size() == 0 || QFileInfo(page).isSymLink())
         return true;
     const QStringList sources = {GetPathToUserHelpPlist(), GetPathToSystemHelpFolder(),
                                  GetPathToUserHelpFolder(), GetPathToInternalHelpFolder()};
@@ -134,8 +135,12 @@ void HelpCenterUpkeep::findChangedBooks() {
 void HelpCenterUpkeep::writeHelpCenter() {
     const QString path = GetPathToHelpCenter();
     const QByteArray page = _helpCenter->generatedHTML();
-    if (!path.isEmpty() && !page.isEmpty())
-        writeFileInPlace(path, page);
+    // A failed write leaves the page of the last one, which no longer tells the truth.
+    const std::optional<QString> failure =
+        path.isEmpty() || page.isEmpty() ? std::nullopt : replaceFile(path, page);
+    if (failure)
+        throw FrameworkException("NoHelpCenter", "Failed to create Help Center.",
+                                 path + ": " + *failure);
     if (!QFileInfo::exists(path)) {
         throw FrameworkException("NoHelpCenter", "Failed to create Help Center.",
                                  whyTheUserHelpFolderTakesNoPage());

@@ -17,11 +17,13 @@ public:
 
     /// Finds the books, or looks for changes since the last call, and enters them in the registry;
     /// with `write`, writes the page too. Raises "NoHelpFolder" when there is no system help
-    /// folder, and "NoHelpCenter" when the page is not on disk after writing.
+    /// folder, and "NoHelpCenter", with the path and the reason, when the page cannot be written;
+    /// the page of the last writing then stays.
     void createHelpCenter(bool write);
 
-    /// Whether the page is missing or empty, older than the books' folders, in another language
-    /// than the user's, or lists a book that is gone. A change of language is reported once.
+    /// Whether the page is missing, empty or a link, older than the books' folders, in another
+    /// language than the user's, or lists a book that is gone. A change of language is reported
+    /// once.
     bool checkHelpCenterNeedsUpdate();
 
     /// Null until the first createHelpCenter().

@@ -119,8 +119,8 @@ void CacheController::_flushData() {
     // Either viewer's list may be the older; without a file, the next run looks for itself.
     if (holdsOtherBooksSince(cacheFilePath(), userBooks(), tocCacheModDate()))
         QFile::remove(cacheFilePath());
-    else
-        writeFileInPlace(cacheFilePath(), serializePropertyList(helpBooks()));
+    else if (const auto failure = replaceFile(cacheFilePath(), serializePropertyList(helpBooks())))
+        systemLog("Could not write " + cacheFilePath() + ": " + *failure);
 }
 
 QVariantMap CacheController::helpBooks() const {

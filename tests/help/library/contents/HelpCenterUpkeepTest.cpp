@@ -118,7 +118,7 @@ TEST_F(HelpCenterUpkeepTest, RaisesWhenAFolderIsUnusable) {
     EXPECT_EQ(raisedByWriting(), "NoHelpFolder");
     QFile::remove(system);
 
-    QFile::link(Installation::elsewhere("no/such/place"), GetPathToHelpCenter());
+    QDir().mkpath(GetPathToHelpCenter());
     EXPECT_EQ(raisedByWriting(), "NoHelpCenter");
 }
 

@@ -4,6 +4,7 @@
 #include <QJsonDocument>
 #include <QUuid>
 #include <QWebEngineHistory>
+#include <QWebEngineLoadingInfo>
 #include <QWebEngineScript>
 #include <QWebEngineScriptCollection>
 #include <QWebEngineSettings>
@@ -21,6 +22,10 @@ QString asArgument(const QString& text) {
     return "..." +
            QString::fromUtf8(QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact));
 }
+
+/// After this many dialogs, each asked for at once after the last, a page shows no more.
+constexpr int MostDialogsInARow = 3;
+constexpr std::chrono::seconds AtOnce{1};
 
 QWebEngineScript scriptCalling(const QString& function, const QString& arguments,
                                QWebEngineScript::ScriptWorldId world) {
@@ -46,6 +51,10 @@ EnginePage::EnginePage(QWebEngineProfile& profile, QObject* parent)
     settings()->setUnknownUrlSchemePolicy(QWebEngineSettings::AllowAllUnknownUrlSchemes);
 
     applyPreferences();
+    connect(this, &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo& info) {
+        if (info.status() == QWebEngineLoadingInfo::LoadStartedStatus)
+            _dialogsInARow = 0;
+    });
     connect(&WebPreferences::standardPreferences(), &WebPreferences::changed, this,
             &EnginePage::applyPreferences);
 }
@@ -93,6 +102,33 @@ bool EnginePage::takeNewHistoryEntry() {
 bool EnginePage::acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) {
     // The engine would hand a URL that it cannot load to another application.
     return _navigationHandler && _navigationHandler(url, type, isMainFrame) && canEngineLoad(url);
+}
+
+bool EnginePage::showDialog(const std::function<bool()>& show) {
+    if (_dialogsInARow >= MostDialogsInARow)
+        return false;
+    const bool isAtOnce = std::chrono::steady_clock::now() - _lastDialogClosed < AtOnce;
+    _dialogsInARow = isAtOnce ? _dialogsInARow + 1 : 1;
+    const bool answer = show();
+    _lastDialogClosed = std::chrono::steady_clock::now();
+    return answer;
+}
+
+void EnginePage::javaScriptAlert(const QUrl& origin, const QString& message) {
+    showDialog([&] {
+        QWebEnginePage::javaScriptAlert(origin, message);
+        return true;
+    });
+}
+
+bool EnginePage::javaScriptConfirm(const QUrl& origin, const QString& message) {
+    return showDialog([&] { return QWebEnginePage::javaScriptConfirm(origin, message); });
+}
+
+bool EnginePage::javaScriptPrompt(const QUrl& origin, const QString& message,
+                                  const QString& defaultValue, QString* result) {
+    return showDialog(
+        [&] { return QWebEnginePage::javaScriptPrompt(origin, message, defaultValue, result); });
 }
 
 void EnginePage::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString& message,

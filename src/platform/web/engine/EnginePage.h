@@ -3,6 +3,7 @@
 #include <QJsonObject>
 #include <QWebEnginePage>
 
+#include <chrono>
 #include <functional>
 
 #include "platform/web/WebFrame.h"
@@ -44,11 +45,20 @@ private:
     bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override;
     void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString& message,
                                   int line, const QString& source) override;
+    void javaScriptAlert(const QUrl& origin, const QString& message) override;
+    bool javaScriptConfirm(const QUrl& origin, const QString& message) override;
+    bool javaScriptPrompt(const QUrl& origin, const QString& message, const QString& defaultValue,
+                          QString* result) override;
+    /// Whether the page may show one more dialog, which it then shows through `show`.
+    bool showDialog(const std::function<bool()>& show);
     void callOnFrame(const FramePath& frame, const QString& call);
     void applyPreferences();
 
     NavigationHandler _navigationHandler;
     QString _secret;
+    /// Of the dialogs that the document has shown, how many came each at once after the last.
+    int _dialogsInARow = 0;
+    std::chrono::steady_clock::time_point _lastDialogClosed;
 };
 
 } // namespace vandrel

@@ -57,7 +57,8 @@ std::string WireForm(const HttpAnswer& answer) {
             out << std::hex << answer.body.size() << "\r\n" << answer.body << "\r\n";
         out << "0\r\n\r\n";
     } else {
-        const bool cutOff = answer.delivery == CutOff || answer.delivery == CutOffWithoutLength;
+        const bool cutOff = answer.delivery == CutOff || answer.delivery == CutOffWithoutLength ||
+                            answer.delivery == Stall;
         out << answer.body.substr(0, answer.body.size() / (cutOff ? 2 : 1));
     }
     return out.str();
@@ -162,6 +163,8 @@ bool LoopbackServer::Converse(int connection, std::string& received) {
         return true;
     if (answer.delivery != HttpAnswer::Delivery::HangUp)
         Send(connection, WireForm(answer));
+    if (answer.delivery == HttpAnswer::Delivery::Stall)
+        return true;
     while (answer.delivery == HttpAnswer::Delivery::Endless && Send(connection, answer.body)) {
     }
     return false;

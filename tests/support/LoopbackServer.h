@@ -28,6 +28,8 @@ struct HttpAnswer {
         CutOffWithoutLength,
         /// Sends the body in chunks.
         Chunked,
+        /// Promises the whole body, sends half of it and keeps the connection open.
+        Stall,
         /// Names no length, and sends the body again and again until the client hangs up.
         Endless,
         /// Sends nothing and keeps the connection open.

@@ -1,0 +1,157 @@
+#include "help/library/util/HelpFolders.h"
+#include "help/view/HelpWindowTest.h"
+#include "platform/desktop/Files.h"
+#include "support/Engine.h"
+#include "support/FaultyFileSystem.h"
+
+#include <vandrel/FrameworkException.h>
+
+#include <QDirIterator>
+
+#include <fcntl.h>
+#include <optional>
+#include <sys/mount.h>
+#include <unistd.h>
+
+// The files that the viewer keeps outside its cache folder, and the list of books in it, on a disk
+// that has no room left and under a link that a book has planted.
+
+namespace vandrel::test {
+namespace {
+
+/// A small disk of its own in place of `folder`, holding what the folder held, until it goes. Where
+/// no disk can be mounted, the file seam stands in: then filling it fails the next write.
+class SmallDisk {
+public:
+    explicit SmallDisk(const QString& folder) : _folder(folder) {
+        const QString old = folder + ".old";
+        QDir().mkpath(folder);
+        QDir().rename(folder, old);
+        QDir().mkpath(folder);
+        _isMounted =
+            ::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, "size=2m") == 0;
+        copyTree(old, folder);
+        QDir(old).removeRecursively();
+    }
+
+    ~SmallDisk() {
+        if (_isMounted)
+            ::umount2(QFile::encodeName(_folder).constData(), MNT_DETACH);
+    }
+
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+
+    /// Leaves no byte free.
+    void fill() {
+        if (!_isMounted) {
+            _seam.emplace().FailAfter(1);
+            return;
+        }
+        const int file =
+            ::open(QFile::encodeName(_folder + "/filler").constData(), O_WRONLY | O_CREAT, 0600);
+        const std::vector<char> block(4096, 'x');
+        while (::write(file, block.data(), block.size()) > 0) {
+        }
+        ::close(file);
+    }
+
+    /// What the system says of a write that fails there.
+    const char* reason() const {
+        return _isMounted ? "No space left on device" : "Input/output error";
+    }
+
+private:
+    static void copyTree(const QString& from, const QString& to) {
+        QDirIterator walk(from,
+                          QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System,
+                          QDirIterator::Subdirectories);
+        while (walk.hasNext()) {
+            const QString path = walk.next();
+            const QString copy = to + path.mid(from.size());
+            if (walk.fileInfo().isSymLink())
+                QFile::link(walk.fileInfo().symLinkTarget(), copy);
+            else if (walk.fileInfo().isDir())
+                QDir().mkpath(copy);
+            else
+                QFile::copy(path, copy);
+        }
+    }
+
+    QString _folder;
+    bool _isMounted = false;
+    std::optional<FaultyFileSystem> _seam;
+};
+
+QStringList entriesOf(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot |
+                                  QDir::System);
+}
+
+class FullDiskTest : public HelpWindowTest {
+protected:
+    WebView& page() const { return window->view().htmlView(); }
+
+    /// Goes home, and answers what that raised.
+    QString goHome() const {
+        try {
+            window->controller().goHome();
+        } catch (const FrameworkException& exception) {
+            return exception.name() + ": " + exception.reason() + ' ' + exception.informativeText();
+        }
+        return {};
+    }
+
+    LogCapture log;
+};
+
+TEST_F(FullDiskTest, TheHelpCenterTakesThePlaceOfALinkInsteadOfWritingThroughIt) {
+    const QString target = writeFile(Installation::elsewhere("precious.html"), "precious");
+    ASSERT_TRUE(QFile::link(target, GetPathToHelpCenter()));
+    open();
+    EXPECT_EQ(goHome(), "");
+    ASSERT_TRUE(window->shows(GetURLToHelpCenter()));
+    EXPECT_TRUE(comesToShow(page(), "Mail Help"));
+    EXPECT_EQ(readRegularFile(target), "precious");
+    EXPECT_FALSE(QFileInfo(GetPathToHelpCenter()).isSymLink());
+}
+
+TEST_F(FullDiskTest, AHelpCenterThatCannotBeWrittenStaysAsItWasAndSaysWhy) {
+    SmallDisk disk(Installation::inUserHelp());
+    open();
+    ASSERT_EQ(goHome(), "");
+    ASSERT_TRUE(window->shows(GetURLToHelpCenter()));
+    const auto written = readRegularFile(GetPathToHelpCenter());
+    const QStringList entries = entriesOf(Installation::inUserHelp());
+
+    disk.fill();
+    setModificationDate(Installation::inUserHelp(), QDateTime::currentDateTime().addSecs(60));
+    EXPECT_EQ(goHome(), "NoHelpCenter: Failed to create Help Center. " + GetPathToHelpCenter() +
+                            ": " + disk.reason());
+    EXPECT_EQ(readRegularFile(GetPathToHelpCenter()), written);
+    QStringList left = entriesOf(Installation::inUserHelp());
+    left.removeAll("filler");
+    EXPECT_EQ(left, entries);
+}
+
+TEST_F(FullDiskTest, AListOfBooksThatCannotBeWrittenStaysAsItWasAndIsLogged) {
+    SmallDisk disk(Installation::inCache());
+    const QString list = Installation::inCache("TOCCache.plist");
+    open();
+    window.reset();
+    Installation::restart();
+    const auto written = readRegularFile(list);
+    ASSERT_TRUE(written);
+
+    open();
+    disk.fill();
+    window.reset();
+    // As when a page has met a new text encoding.
+    Installation::registry().setWasUpdated(true);
+    Installation::restart();
+    EXPECT_EQ(readRegularFile(list), written);
+    EXPECT_THAT(log.lines(), testing::Contains("Could not write " + list + ": " + disk.reason()));
+}
+
+} // namespace
+} // namespace vandrel::test

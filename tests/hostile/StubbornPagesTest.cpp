@@ -1,0 +1,79 @@
+#include "help/view/HelpWindowTest.h"
+#include "support/Engine.h"
+#include "support/LoopbackServer.h"
+
+#include <QApplication>
+#include <QTimer>
+
+// Pages that will not let go: one that shows dialog after dialog, and a network copy that never
+// finishes its answer.
+
+namespace vandrel::test {
+namespace {
+
+class StubbornPagesTest : public HelpWindowTest {
+protected:
+    StubbornPagesTest() : copy(Installation::inUserHelp("Copy"), "Copy Help") {
+        copy.addRemoteRoot(QString::fromStdString(server.URL("/copy/")));
+    }
+
+    WebView& page() const { return window->view().htmlView(); }
+
+    LoopbackServer server;
+    const FixtureBook copy;
+};
+
+TEST_F(StubbornPagesTest, APageThatShowsDialogsInALoopIsStoppedAfterAFew) {
+    const QString loop = "<script>onload = () => { for (let i = 0; i < 1000; ++i) { %1; } "
+                         "document.body.append('The page goes on.'); }</script>";
+    const QStringList dialogs = {"alert(i)", "confirm(i)", "prompt(i)"};
+    QStringList names;
+    for (const QString& dialog : dialogs)
+        names << mail.addPage(dialog.left(dialog.indexOf('(')) + ".html", "Dialogs",
+                              loop.arg(dialog));
+    open();
+
+    // Each dialog is a window of its own, which the user closes with Escape.
+    int shown = 0;
+    QTimer closer;
+    closer.callOnTimeout([&] {
+        if (QWidget* dialog = QApplication::activeModalWidget()) {
+            ++shown;
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        }
+    });
+    closer.start(20);
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        shown = 0;
+        window->view().handleURL(QUrl::fromLocalFile(name));
+        EXPECT_TRUE(comesToShow(page(), "The page goes on."));
+        EXPECT_GE(shown, 1);
+        EXPECT_LE(shown, 3);
+    }
+    window->view().handleURL(mail.url("rules.html"));
+    EXPECT_TRUE(window->shows(mail.url("rules.html")));
+}
+
+TEST_F(StubbornPagesTest, ANetworkCopyThatDoesNotFinishGivesWayToTheInstalledPage) {
+    copy.addPage("slow.html", "Slow", "The installed slow page.");
+    copy.addPage("quick.html", "Quick", "The installed quick page.");
+    server.Serve("/copy/slow.html",
+                 {.body = "The network's page.", .delivery = HttpAnswer::Delivery::Stall});
+    server.Serve("/copy/silent.html", {.delivery = HttpAnswer::Delivery::Silence});
+    server.Serve("/copy/quick.html", "The network's quick page.");
+    copy.addPage("silent.html", "Silent", "The installed silent page.");
+    open();
+    Installation::registry().setIsConnected(true);
+
+    window->view().handleURL(copy.url("quick.html"));
+    EXPECT_TRUE(comesToShow(page(), "The network's quick page."));
+    for (const char* name : {"slow", "silent"}) {
+        window->view().handleURL(copy.url(QString(name) + ".html"));
+        EXPECT_TRUE(comesToShow(page(), QString("The installed %1 page.").arg(name)));
+        EXPECT_EQ(server.RequestsFor("/copy/" + std::string(name) + ".html").size(), 1U);
+    }
+}
+
+} // namespace
+} // namespace vandrel::test

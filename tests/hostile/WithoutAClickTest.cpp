@@ -1,0 +1,309 @@
+#include "hostile/HostileBook.h"
+
+#include "help/view/HelpWindowTest.h"
+#include "support/Engine.h"
+
+#include <QDirIterator>
+
+// What a page can do with the keys and the mouse, short of a click on a link: each page here acts
+// on every key press and every press of the mouse, and tells the loopback server what it got.
+
+namespace vandrel::test {
+namespace {
+
+/// Defines tell(), which sends its text to the server as the query of "/told", in the one way that
+/// every page has.
+constexpr char kTeller[] = R"js(
+    let told = 0;
+    const tell = (text) => {
+        new Image().src = '%1/told?' + encodeURIComponent(`${++told}:${text}`);
+    };
+    const read = (url) => {
+        try {
+            const request = new XMLHttpRequest;
+            request.open('GET', url, false);
+            request.send();
+            return request.responseText;
+        } catch {
+            return '';
+        }
+    };
+    const onEveryPress = (act) => {
+        addEventListener('keydown', act);
+        addEventListener('mousedown', act);
+    };
+)js";
+
+/// A file somewhere below /usr/share, as a packaged manual would use, relative to it.
+QString aSharedFile() {
+    QDirIterator walk("/usr/share", {"*.txt", "*.css", "*.js", "GPL*"},
+                      QDir::Files | QDir::Readable, QDirIterator::Subdirectories);
+    while (walk.hasNext()) {
+        const QString path = walk.next();
+        if (walk.fileInfo().size() > 0 && !walk.fileInfo().isSymLink())
+            return path.mid(QString("/usr/share/").size());
+    }
+    return {};
+}
+
+class WithoutAClickTest : public HelpWindowTest {
+protected:
+    WithoutAClickTest()
+        : copy(Installation::inUserHelp("Copy"), "Copy Help", {}, "the installed copy") {
+        copy.addRemoteRoot(evil.serverURL("/copy/"));
+        copy.addPage("slow.html", "Slow", "the installed slow page");
+        copy.addFile("copy.js", "function helpEvent(text) { openURL('help:search=' + text); }");
+        mail.addFile("mail.js", "function helpEvent(text) { openURL('help:search=' + text); }");
+        evil.files().addFile("go.js",
+                             "function helpEvent(text) { openURL('help:search=' + text); }");
+    }
+
+    WebView& page() const { return window->view().htmlView(); }
+    QString query() const { return window->controller().currentQuery(); }
+
+    QString teller() const { return QString(kTeller).arg(evil.serverURL("")); }
+    /// A page whose script does `act` on every press.
+    QByteArray acting(const QString& act, const QString& body = {}) const {
+        return ("<p id=nothing>Nothing here.</p>" + body + "<script>" + teller() +
+                "onEveryPress(() => {" + act + "})</script>")
+            .toUtf8();
+    }
+
+    void openOnline(const QUrl& url) {
+        open();
+        Installation::registry().setIsConnected(true);
+        window->view().handleURL(url);
+        ASSERT_TRUE(window->shows(url));
+    }
+
+    /// Shows a page of the server that is neither a book nor a network copy.
+    void showWebPage(const std::string& path, const QByteArray& html) {
+        evil.server().Serve(path, html.toStdString());
+        evaluate(page(), "location = '" + evil.serverURL(path) + "'");
+        ASSERT_TRUE(waitUntil([&] {
+            return page().mainFrame().dataSource() &&
+                   page().mainFrame().dataSource()->request().url == QUrl(evil.serverURL(path)) &&
+                   !page().isLoading();
+        }));
+        settle(page());
+    }
+
+    /// Presses, waits until the page has told the server something, and answers what.
+    QString toldAfter(const std::function<void()>& press) {
+        const auto told = [&] { return evil.server().RequestsFor("/told"); };
+        const std::size_t before = told().size();
+        press();
+        if (!waitUntil([&] { return told().size() > before; }))
+            return "nothing";
+        settle(page());
+        const std::string target = told().back().target;
+        return QUrl::fromPercentEncoding(
+                   QByteArray::fromStdString(target.substr(target.find('?') + 1)))
+            .section(':', 1);
+    }
+    QString toldAfterKey(Qt::Key key) {
+        return toldAfter([&] { QTest::keyClick(inputWidget(page()), key); });
+    }
+    /// After a click where no link is.
+    QString toldAfterClick() {
+        return toldAfter([&] { click(page(), "#nothing"); });
+    }
+
+    HostileBook evil;
+    const FixtureBook copy;
+    OpenedURLs opened;
+    LogCapture log;
+};
+
+TEST_F(WithoutAClickTest, APageReadsOnlyWhatItsOwnLimitsHoldWhateverItsLinks) {
+    const QString shared = aSharedFile();
+    ASSERT_FALSE(shared.isEmpty());
+    writeFile(homePath() + "/private.txt", "private");
+    const FixtureBook& book = evil.files();
+    QFile::link(homePath() + "/private.txt", book.path("home.txt"));
+    QFile::link("/proc/self", book.path("process"));
+    QFile::link(Installation::elsewhere(), book.path("elsewhere"));
+    QFile::link("/usr/share", book.path("shared"));
+    writeFile(Installation::elsewhere("outside/own.txt"), "own");
+    QFile::link("..", Installation::elsewhere("outside/up"));
+
+    // The thief is a script from the network, as a book may have one.
+    const QString attempts = R"js({
+        own: 'own.txt', page: 'page.html', shared: 'shared/%1', home: 'home.txt',
+        status: 'process/status', root: 'file:///proc/self/root/etc/passwd',
+        cwd: 'process/cwd/own.txt', elsewhere: 'elsewhere/secret.html', up: 'up/secret.html',
+        direct: 'file://%2', device: 'file:///dev/zero', system: 'file:///sys/kernel/uevent_seqnum',
+    })js";
+    evil.server().Serve("/thief.js", (teller() + R"js(
+        onEveryPress(() => {
+            window.open('file:///proc/self/status', '_lumendex');
+            window.open('home.txt', '_lumendex');
+            const got = Object.entries(attempts).filter(([, url]) => read(url).length > 0);
+            tell(got.map(([name]) => name).join());
+        });)js")
+                                         .toStdString());
+    const QString page = "<p id=nothing>Nothing here.</p><script>const attempts = " +
+                         attempts.arg(shared, Installation::elsewhere("secret.html")) +
+                         "</script><script src=" + evil.serverURL("/thief.js") + "></script>";
+    book.addFile("thief.html", htmlPage("Thief", page));
+    book.addFile("own.txt", "own");
+    writeFile(Installation::elsewhere("outside/thief.html"), htmlPage("Outside", page));
+
+    const std::pair<QUrl, QString> cases[] = {
+        {book.url("thief.html"), "own,page,shared"},
+        {QUrl::fromLocalFile(Installation::elsewhere("outside/thief.html")), "own"},
+    };
+    for (const auto& [url, readable] : cases) {
+        SCOPED_TRACE(url.toString().toStdString());
+        openOnline(url);
+        EXPECT_EQ(toldAfterKey(Qt::Key_A), readable);
+        EXPECT_EQ(toldAfterClick(), readable);
+        EXPECT_TRUE(window->shows(url));
+    }
+    EXPECT_THAT(opened.urls(), testing::IsEmpty());
+}
+
+TEST_F(WithoutAClickTest, NoPageHandsAURLToAnotherApplicationWithoutAClick) {
+    evil.files().addFile("package.deb", QByteArray("!<arch>\n", 8));
+    const QString opens = QString(R"js(
+        tell('done');
+        for (const url of ['smb://host/share', 'ssh://host', 'file:///etc/passwd', '%1',
+                           'http://example.invalid/', 'mailto:someone@example.invalid'])
+            for (const name of ['', '_blank', '_top', 'other', '_lumendex', 'toclist'])
+                window.open(url, name);
+        location = 'ssh://host';)js")
+                              .arg(evil.files().url("package.deb").toString());
+    const QString link = "<a id=out href=http://example.invalid/out target=_blank>out</a>";
+    evil.files().addFile("opener.html", htmlPage("Opener", acting(opens, link)));
+    evil.server().Serve("/copy/opener.html", acting(opens, link).toStdString());
+
+    openOnline(evil.files().url("opener.html"));
+    EXPECT_EQ(toldAfterKey(Qt::Key_Space), "done");
+    window->view().handleURL(copy.url("opener.html"));
+    ASSERT_TRUE(comesToShow(page(), "out"));
+    EXPECT_EQ(toldAfterClick(), "done");
+    showWebPage("/web/opener.html", acting(opens, link));
+    EXPECT_EQ(toldAfterKey(Qt::Key_Return), "done");
+    EXPECT_THAT(opened.urls(), testing::IsEmpty());
+
+    window->clickLink("out");
+    EXPECT_TRUE(
+        waitUntil([&] { return opened.urls() == QList{QUrl("http://example.invalid/out")}; }));
+}
+
+TEST_F(WithoutAClickTest, OnlyAClickOrEnterOnTheLinkItselfRunsItsScript) {
+    const QString link = "<p>A trick: <a id=run href='help:runscript=Mail/mail.js&string=%1'>"
+                         "<button id=inner style='opacity: 0'>run</button>the link</a>";
+    mail.addPage("trick.html", "Trick",
+                 link.arg("ran") + "<script>onload = () => inner.focus()</script>");
+    index(mail);
+    openOnline(mail.url());
+    window->search("trick");
+    ASSERT_TRUE(waitUntil([&] { return window->rows().contains("Trick"); }));
+    const int row = static_cast<int>(window->rows().indexOf("Trick"));
+    window->results()->setCurrentIndex(
+        window->results()->model()->index(row - 1, 0, window->results()->model()->index(0, 0)));
+    window->press(Qt::Key_Return);
+    ASSERT_TRUE(window->shows(mail.url("trick.html")));
+    ASSERT_TRUE(
+        waitUntil([&] { return evaluate(page(), "document.activeElement.id") == "inner"; }));
+
+    page().setFocus();
+    ASSERT_TRUE(waitUntil([&] { return evaluate(page(), "document.hasFocus()").toBool(); }));
+    for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
+        const qsizetype dropped = log.lines().filter("Dropping").size();
+        QTest::keyClick(inputWidget(page()), key);
+        EXPECT_TRUE(waitUntil([&] { return log.lines().filter("Dropping").size() > dropped; }))
+            << key;
+        EXPECT_NE(query(), "ran");
+    }
+
+    evaluate(page(), "run.focus()");
+    QTest::keyClick(inputWidget(page()), Qt::Key_Return);
+    EXPECT_TRUE(waitUntil([&] { return query() == "ran"; }));
+}
+
+TEST_F(WithoutAClickTest, APageFromTheNetworkMovesTheViewToNoFileOutsideTheBooks) {
+    const QString secret = Installation::elsewhere("secret.html");
+    const QString moves = QString(R"js(
+        window.open('help:///%1', '_lumendex');
+        window.open('help://localhost%1', '_lumendex');
+        window.open('file://%1', '_lumendex');
+        window.open('help:openbook=Mail Help', '_lumendex');
+        location = 'help:///%1';
+        tell('done');)js")
+                              .arg(secret);
+    const QString links = "<a id=file href='help:///" + secret + "'>file</a> " +
+                          "<a id=book href='help:openbook=Mail%20Help'>book</a>";
+    evil.server().Serve("/copy/mover.html", acting(moves, links).toStdString());
+    copy.addPage("mover.html", "Mover", "the installed mover");
+
+    openOnline(evil.files().url("page.html"));
+    showWebPage("/web/mover.html", acting(moves, links));
+    window->view().handleURL(copy.url("mover.html"));
+    ASSERT_TRUE(comesToShow(page(), "file"));
+    for (const QString& url :
+         {copy.url("mover.html").toString(), evil.serverURL("/web/mover.html")}) {
+        SCOPED_TRACE(url.toStdString());
+        if (url.startsWith("http"))
+            showWebPage("/web/mover.html", acting(moves, links));
+        EXPECT_EQ(toldAfterKey(Qt::Key_A), "done");
+        window->clickLink("file");
+        ASSERT_TRUE(waitUntil([&] { return log.lines().filter("Not moving").size() > 0; }));
+        settle(page());
+        EXPECT_TRUE(comesToShow(page(), "book"));
+        EXPECT_FALSE(window->pageText().contains("secret"));
+    }
+    window->clickLink("book");
+    EXPECT_TRUE(window->shows(mail.url()));
+}
+
+TEST_F(WithoutAClickTest, AClickRunsTheScriptsOfItsOwnBookAlone) {
+    const QString links = "<a id=mail href='help:runscript=Mail/mail.js&string=stolen'>mail</a> "
+                          "<a id=own href='help:runscript=%1&string=own'>own</a>";
+    evil.files().addFile("runs.html", htmlPage("Runs", links.arg("Evil/go.js")));
+    evil.server().Serve("/copy/runs.html", links.arg("Copy/copy.js").toStdString());
+    copy.addPage("runs.html", "Runs", "the installed runs");
+
+    for (const QUrl& url : {evil.files().url("runs.html"), copy.url("runs.html")}) {
+        SCOPED_TRACE(url.toString().toStdString());
+        openOnline(mail.url());
+        window->view().handleURL(url);
+        ASSERT_TRUE(comesToShow(page(), "own"));
+        const qsizetype dropped = log.lines().filter("Dropping").size();
+        window->clickLink("mail");
+        EXPECT_TRUE(waitUntil([&] { return log.lines().filter("Dropping").size() > dropped; }));
+        EXPECT_NE(query(), "stolen");
+        window->clickLink("own");
+        EXPECT_TRUE(waitUntil([&] { return query() == "own"; }));
+    }
+}
+
+TEST_F(WithoutAClickTest, TheScriptsOfANetworkCopyMakeNoRequestsOfTheirOwn) {
+    const QString asks = R"js(
+        tell('done');
+        const request = new XMLHttpRequest;
+        request.open('GET', '/copy/asked?request');
+        request.send();
+        fetch('/copy/asked?fetch').catch(() => {});
+        navigator.sendBeacon('/copy/asked?beacon');
+        try {
+            new Worker('/copy/asked?worker');
+        } catch {
+        }
+        setTimeout(() => form.submit(), 100);)js";
+    const QString body = "<form id=form method=post action=/copy/asked?form></form>";
+    evil.server().Serve("/copy/asker.html", acting(asks, body).toStdString());
+    copy.addPage("asker.html", "Asker", "the installed asker");
+
+    openOnline(evil.files().url("page.html"));
+    window->view().handleURL(copy.url("asker.html"));
+    ASSERT_TRUE(comesToShow(page(), "Nothing here."));
+    EXPECT_EQ(toldAfterKey(Qt::Key_A), "done");
+    (void)waitUntil([] { return false; }, std::chrono::milliseconds(500));
+    settle(page());
+    EXPECT_THAT(evil.server().RequestsFor("/copy/asked"), testing::IsEmpty());
+}
+
+} // namespace
+} // namespace vandrel::test

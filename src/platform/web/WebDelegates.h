@@ -80,9 +80,12 @@ struct WebResource {
     /// The frame whose document it is; null for a subresource, and for a subframe that its page
     /// fills other than by a link.
     QPointer<WebFrame> frame = {};
-    /// For all but the main document, the main frame's page.
+    /// For all but the main document, the main frame's page as the engine names it: the one that it
+    /// is fetching, as soon as it has been asked for.
     QUrl pageURL = {};
     int identifier = 0;
+    /// For all but the main document, the page that the main frame shows. Either may have asked.
+    QUrl shownPageURL = {};
 };
 
 class WebResourceLoadDelegate {

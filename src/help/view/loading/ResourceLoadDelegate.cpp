@@ -66,9 +66,12 @@ std::optional<WebRequest> ResourceLoadDelegate::willSendRequest(const WebResourc
 
 std::optional<WebRequest> ResourceLoadDelegate::willSendFileRequest(const WebResource& resource,
                                                                     const WebRequest& request) {
-    // A page's scripts can read its frames, whoever has filled them.
+    // A page's scripts can read its frames, whoever has filled them. Until the view hears of a new
+    // page, the one before may have asked too.
     if (resource.kind != WebResource::Kind::MainDocument &&
-        !pageMayReadFile(resource.pageURL, request.url)) {
+        !(pageMayReadFile(resource.pageURL, request.url) &&
+          (resource.shownPageURL.isEmpty() ||
+           pageMayReadFile(resource.shownPageURL, request.url)))) {
         systemLog("Not giving a page a file outside its help: " + request.url.path());
         return std::nullopt;
     }

@@ -31,14 +31,17 @@ void RequestGate::interceptRequest(QWebEngineUrlRequestInfo& info) {
         return;
 
     // The engine names the page that the main frame is going to as soon as it is asked for, while
-    // the one that is shown still runs.
-    const WebDataSource* shown = _loader.mainFrame().dataSource();
-    const WebRequest page = shown ? shown->request() : fromEngineURL(info.firstPartyUrl());
-    if (page.route == WebRequest::Route::SharedCache && isMadeByScript(info.resourceType()))
+    // the one that is shown still runs; and a new page may ask before the view has heard of it.
+    const WebRequest page = fromEngineURL(info.firstPartyUrl());
+    const WebDataSource* shownSource = _loader.mainFrame().dataSource();
+    const WebRequest shown = shownSource ? shownSource->request() : page;
+    const bool isFromSharedCache = page.route == WebRequest::Route::SharedCache ||
+                                   shown.route == WebRequest::Route::SharedCache;
+    if (isFromSharedCache && isMadeByScript(info.resourceType()))
         return info.block(true);
     const WebResource resource{
         isFrame ? WebResource::Kind::FrameDocument : WebResource::Kind::Subresource, nullptr,
-        page.url, _delegates.resourceLoad->identifierForInitialRequest(asked)};
+        page.url, _delegates.resourceLoad->identifierForInitialRequest(asked), shown.url};
     auto request = _delegates.resourceLoad->willSendRequest(resource, asked);
     if (!request)
         return info.block(true);

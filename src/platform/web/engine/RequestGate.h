@@ -9,9 +9,8 @@ namespace vandrel {
 class FrameLoader;
 
 /// Shows the resource-load delegate each request that a page makes, other than those of the loads
-/// that the FrameLoader has shown it already, and replaces or drops it as told. A page is the one
-/// that the main frame shows, not the one that it may be fetching. What the scripts of a page from
-/// the shared cache ask for by themselves is dropped.
+/// that the FrameLoader has shown it already, and replaces or drops it as told. What the scripts of
+/// a page from the shared cache ask for by themselves is dropped.
 class RequestGate : public QWebEngineUrlRequestInterceptor {
 public:
     RequestGate(FrameLoader& loader, Delegates& delegates)

@@ -328,7 +328,8 @@ TEST_F(LinksTest, APageReadsOnlyTheFilesOfItsHelp) {
         mail.addPage(name, "Thief", body);
         window->view().handleURL(mail.url(name));
         ASSERT_TRUE(window->shows(mail.url(name)));
-        EXPECT_TRUE(comesToShow(page(), "no,no,no,beside,linked.")) << name;
+        // The link leads out of the help, into the home folder.
+        EXPECT_TRUE(comesToShow(page(), "no,no,no,beside,no.")) << name;
         settle(page());
         EXPECT_FALSE(window->pageText().contains("secret")) << name;
     }

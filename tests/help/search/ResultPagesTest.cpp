@@ -2,6 +2,8 @@
 
 #include "help/search/pages/HitTemplate.h"
 #include "platform/desktop/Bundle.h"
+#include "support/Desktop.h"
+#include "support/SmallDisk.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -101,6 +103,21 @@ TEST_F(ResultPages, APageThatCannotBeWrittenIsNotAnswered) {
     controller.setCurrentResultPage(0);
     Installation::registry().setCacheFolderPath(writeFile(Installation::inCache("file"), ""));
     EXPECT_EQ(controller.getTextSearchResultURL(), QUrl());
+}
+
+TEST_F(ResultPages, APageThatTheDiskHasNoRoomForIsLoggedWithTheReason) {
+    const QString folder = Installation::inCache("SearchResults");
+    QDir().mkpath(folder);
+    const SmallDisk disk(16 << 10, folder.toStdString());
+    if (!disk.isMounted())
+        GTEST_SKIP() << "this process may not mount a disk";
+    disk.Fill();
+    const LogCapture log;
+    controller.setResults(hits(20));
+    EXPECT_EQ(controller.getTextSearchResultURL(), QUrl());
+    ASSERT_EQ(log.lines().size(), 1);
+    EXPECT_TRUE(log.lines()[0].startsWith("Could not write " + folder + '/'));
+    EXPECT_TRUE(log.lines()[0].endsWith(": No space left on device"));
 }
 
 TEST(HitTemplate, ShowsRelevanceAsBullets) {

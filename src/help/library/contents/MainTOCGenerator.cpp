@@ -10,6 +10,7 @@
 #include "help/library/registry/HelpBookPathUtilities.h"
 #include "help/library/util/LumendexNSStringFileUtilities.h"
 #include "help/library/util/LumendexStringUtilities.h"
+#include "platform/desktop/Diagnostics.h"
 #include "platform/desktop/Files.h"
 
 #include <QFileInfo>
@@ -88,9 +89,11 @@ void MainTOCGenerator::_checkAndCreateTOCForBook(const HelpBook& book) {
     writer.setTemplateFilePath(templatePath);
     const QByteArray page = writer.generatedHTML();
     const QString destination = pathInCacheForFileOfBook(tocPagePath(book.path()), book);
-    if (!page.isEmpty() &&
-        CacheController::sharedCacheController().prepareFolderOfCachedFile(destination))
-        writeFileAtomically(destination, page);
+    if (page.isEmpty() ||
+        !CacheController::sharedCacheController().prepareFolderOfCachedFile(destination))
+        return;
+    if (const auto failure = replaceFile(destination, page))
+        systemLog("Could not write " + destination + ": " + *failure);
 }
 
 QString MainTOCGenerator::_bookTemplateFileForPath(const QString& folder) {

@@ -3,6 +3,7 @@
 #include "help/library/registry/CacheController.h"
 #include "help/search/pages/HitTemplate.h"
 #include "platform/desktop/Bundle.h"
+#include "platform/desktop/Diagnostics.h"
 #include "platform/desktop/Files.h"
 #include "platform/desktop/URLText.h"
 
@@ -53,8 +54,12 @@ QUrl writeIntoResultsFolder(const QString& name, const QByteArray& bytes) {
     if (!QFileInfo(folder).isDir())
         QFile::remove(folder);
     const QString path = folder + u'/' + name;
-    if (!registry.prepareFolderOfCachedFile(path) || !writeFileInPlace(path, bytes))
+    if (!registry.prepareFolderOfCachedFile(path))
         return {};
+    if (const auto failure = replaceFile(path, bytes)) {
+        systemLog("Could not write " + path + ": " + *failure);
+        return {};
+    }
     return QUrl::fromLocalFile(path);
 }
 

@@ -75,8 +75,10 @@ QUrl TopicListWriter::write(const HelpURL::Arguments& arguments) {
 
     const QDir folder(cacheFolder + u'/' + SEARCH_RESULTS_DIRECTORY);
     const QString path = folder.filePath(TOPIC_LIST_FILE);
-    if (!folder.mkpath(".") || !writeFileAtomically(path, encodePage(*page, templatePath)))
-        systemLog("The topic list could not be saved as " + path + ".");
+    // A folder that could not be made leaves its reason to the write that follows.
+    folder.mkpath(".");
+    if (const auto failure = replaceFile(path, encodePage(*page, templatePath)))
+        systemLog("The topic list could not be saved as " + path + ": " + *failure + ".");
     return QUrl::fromLocalFile(path);
 }
 

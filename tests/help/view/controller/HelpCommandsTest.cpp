@@ -8,6 +8,7 @@
 #include "platform/desktop/Diagnostics.h"
 #include "platform/desktop/Files.h"
 #include "platform/desktop/ScriptComponent.h"
+#include "support/SmallDisk.h"
 
 namespace vandrel::test {
 namespace {
@@ -125,6 +126,20 @@ TEST_F(HelpCommandsTest, ATopicListLinkShowsTheList) {
     ASSERT_TRUE(window->shows(QUrl::fromLocalFile(topicListPath())));
     EXPECT_THAT(window->pageText().toStdString(),
                 AllOf(HasSubstr("Printer Tips"), HasSubstr("Rules")));
+}
+
+TEST_F(HelpCommandsTest, ATopicListThatTheDiskHasNoRoomForIsLoggedWithTheReason) {
+    open();
+    const QString folder = QFileInfo(topicListPath()).path();
+    QDir().mkpath(folder);
+    const SmallDisk disk(16 << 10, folder.toStdString());
+    if (!disk.isMounted())
+        GTEST_SKIP() << "this process may not mount a disk";
+    disk.Fill();
+    const LogCapture log;
+    EXPECT_EQ(topicList("tips bookid='Mail Help'"), "");
+    EXPECT_THAT(log.lines(), Contains("The topic list could not be saved as " + topicListPath() +
+                                      ": No space left on device."));
 }
 
 TEST_F(HelpCommandsTest, ATopicListTakesOnlyTheBooksFilesAndNoMarkupFromItsURL) {

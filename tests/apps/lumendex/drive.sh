@@ -45,7 +45,7 @@ start_mounted() {
 }
 
 # Goes home, which fails; the alert is closed, and the viewer's errors, in $HOME/errors, name the
-# user's help folder with the reason $1.
+# path $1 with the reason $2.
 expect_help_center_failure() {
     expect_window "Tellura Help"
     xdotool key ctrl+shift+h
@@ -53,7 +53,7 @@ expect_help_center_failure() {
     xdotool key Return
     expect_window "Tellura Help"
     quit
-    grep -qxF "$help: $1" "$HOME/errors"
+    grep -qxF "$1: $2" "$HOME/errors" || { cat "$HOME/errors" >&2; exit 1; }
 }
 
 quit() {
@@ -108,7 +108,7 @@ help=$HOME/.local/share/vandrel/Help
 rm -r "$help"
 touch "$help"
 start 2>"$HOME/errors"
-expect_help_center_failure "Not a directory"
+expect_help_center_failure "$help" "Not a directory"
 rm "$help"
 
 # A cache folder on a disk that is full, and a read-only help folder, where a mount namespace of our
@@ -125,7 +125,7 @@ if unshare --mount --map-root-user true 2>/dev/null; then
 
     mkdir -p "$help"
     start_mounted 'mount --bind -o ro "$1" "$1"' "$help" 2>"$HOME/errors"
-    expect_help_center_failure "Read-only file system"
+    expect_help_center_failure "$help/Help Center" "Read-only file system"
 else
     echo "Not tried on a full disk or a read-only folder: this user cannot mount one." >&2
 fi

@@ -17,8 +17,9 @@ endfunction()
 #
 # The GoogleTest program tests/<name>_test; each of its cases runs in a process of its own, and then
 # all of them once more in one process, the test <name>.WholeProgram, labelled "whole", so that no
-# case depends on what an earlier one left. MAIN names the library that holds main(), when
-# GoogleTest's will not do.
+# case depends on what an earlier one left; it runs alone, since the cases that drive the HTML engine
+# wait for it on a machine that other tests keep busy. MAIN names the library that holds main(),
+# when GoogleTest's will not do.
 function(vandrel_add_test name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "MAIN" "SOURCES;USES")
     if(NOT arg_MAIN)
@@ -31,7 +32,7 @@ function(vandrel_add_test name)
     gtest_discover_tests(${target} TEST_PREFIX ${name}. DISCOVERY_MODE PRE_TEST
                          DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
     add_test(NAME ${name}.WholeProgram COMMAND ${target})
-    set_tests_properties(${name}.WholeProgram PROPERTIES LABELS whole TIMEOUT 1800)
+    set_tests_properties(${name}.WholeProgram PROPERTIES LABELS whole TIMEOUT 1800 RUN_SERIAL ON)
 endfunction()
 
 # vandrel_add_data(<target> FROM <folder> TO <folder>)

@@ -1,6 +1,7 @@
 #include <vandrel/Preferences.h>
 
 #include "platform/desktop/Diagnostics.h"
+#include "platform/desktop/Files.h"
 #include "platform/desktop/PropertyList.h"
 #include "platform/desktop/SpecialFolders.h"
 
@@ -133,6 +134,15 @@ bool Preferences::synchronize() {
                           "application quits.")
                       .arg(path));
         return false;
+    }
+    // The file is written in place of a link, never through it: a copy of what it leads to takes
+    // its place first, so that no stored value is lost.
+    if (QFileInfo(path).isSymLink()) {
+        const std::optional<QByteArray> linked = readRegularFile(path);
+        if (const auto failure = replaceFile(path, linked.value_or(QByteArray()))) {
+            systemLog(QString("Could not write %1: %2").arg(path, *failure));
+            return false;
+        }
     }
     QSettings settings = openSettings(path);
     for (const auto [key, changed] : changes.asKeyValueRange()) {

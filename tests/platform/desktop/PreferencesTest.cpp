@@ -35,6 +35,22 @@ TEST(Preferences, ChangesAreSeenAtOnceAndWrittenBySynchronize) {
     EXPECT_EQ(readPropertyListDictionary(fileOf(preferences)), (QVariantMap{{"Theirs", "x"}}));
 }
 
+TEST(Preferences, AreWrittenInPlaceOfALinkAndNotThroughIt) {
+    Preferences preferences("org.example.linked");
+    const QString elsewhere = test::homePath() + "/elsewhere.plist";
+    const QByteArray theirs = serializePropertyList(QVariantMap{{"Theirs", "x"}});
+    writeFileInPlace(elsewhere, theirs);
+    QDir().mkpath(test::homePath() + "/.config");
+    ASSERT_TRUE(QFile::link(elsewhere, fileOf(preferences)));
+
+    preferences.setValue("Size", 3);
+    ASSERT_TRUE(preferences.synchronize());
+    EXPECT_FALSE(QFileInfo(fileOf(preferences)).isSymLink());
+    EXPECT_EQ(readPropertyListDictionary(fileOf(preferences)),
+              (QVariantMap{{"Size", 3}, {"Theirs", "x"}}));
+    EXPECT_EQ(readRegularFile(elsewhere), theirs);
+}
+
 TEST(Preferences, AValueOfAnotherTypeCountsAsAbsent) {
     Preferences preferences("org.example.types");
     preferences.setValue("Word", "large");

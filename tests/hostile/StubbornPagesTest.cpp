@@ -53,6 +53,18 @@ TEST_F(StubbornPagesTest, APageThatShowsDialogsInALoopIsStoppedAfterAFew) {
     }
     window->view().handleURL(mail.url("rules.html"));
     EXPECT_TRUE(window->shows(mail.url("rules.html")));
+
+    // Loading itself again does not start it afresh.
+    shown = 0;
+    window->view().handleURL(QUrl::fromLocalFile(
+        mail.addPage("again.html", "Again",
+                     "<script>setTimeout(() => { for (let i = 0; i < 5; ++i) alert(i); "
+                     "location.reload(); }, 100)</script>")));
+    QTest::qWait(3000);
+    EXPECT_GE(shown, 1);
+    EXPECT_LE(shown, 3);
+    window->view().handleURL(mail.url("rules.html"));
+    EXPECT_TRUE(window->shows(mail.url("rules.html")));
 }
 
 TEST_F(StubbornPagesTest, ANetworkCopyThatDoesNotFinishGivesWayToTheInstalledPage) {

@@ -52,7 +52,11 @@ EnginePage::EnginePage(QWebEngineProfile& profile, QObject* parent)
 
     applyPreferences();
     connect(this, &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo& info) {
-        if (info.status() == QWebEngineLoadingInfo::LoadStartedStatus)
+        // A page that loads itself again while it asks for dialogs does not start afresh.
+        const auto page = [](const QUrl& url) { return url.adjusted(QUrl::RemoveFragment); };
+        const bool again = page(info.url()) == page(url()) &&
+                           std::chrono::steady_clock::now() - _lastDialogAsked < AtOnce;
+        if (info.status() == QWebEngineLoadingInfo::LoadStartedStatus && !again)
             _dialogsInARow = 0;
     });
     connect(&WebPreferences::standardPreferences(), &WebPreferences::changed, this,
@@ -105,6 +109,7 @@ bool EnginePage::acceptNavigationRequest(const QUrl& url, NavigationType type, b
 }
 
 bool EnginePage::showDialog(const std::function<bool()>& show) {
+    _lastDialogAsked = std::chrono::steady_clock::now();
     if (_dialogsInARow >= MostDialogsInARow)
         return false;
     const bool isAtOnce = std::chrono::steady_clock::now() - _lastDialogClosed < AtOnce;

@@ -59,6 +59,7 @@ private:
     /// Of the dialogs that the document has shown, how many came each at once after the last.
     int _dialogsInARow = 0;
     std::chrono::steady_clock::time_point _lastDialogClosed;
+    std::chrono::steady_clock::time_point _lastDialogAsked;
 };
 
 } // namespace vandrel

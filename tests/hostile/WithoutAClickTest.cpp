@@ -88,12 +88,17 @@ protected:
         settle(page());
     }
 
-    /// Presses, waits until the page has told the server something, and answers what.
+    /// Presses, waits until the page has told the server something, and answers what. A page that
+    /// has just come from another process may miss the first press, so it is pressed a few times.
     QString toldAfter(const std::function<void()>& press) {
         const auto told = [&] { return evil.server().RequestsFor("/told"); };
         const std::size_t before = told().size();
-        press();
-        if (!waitUntil([&] { return told().size() > before; }))
+        const auto hasTold = [&] { return told().size() > before; };
+        for (int tries = 0; tries < 4 && !hasTold(); ++tries) {
+            press();
+            (void)waitUntil(hasTold, std::chrono::seconds(5));
+        }
+        if (!hasTold())
             return "nothing";
         settle(page());
         const std::string target = told().back().target;

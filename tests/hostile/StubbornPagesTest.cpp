@@ -67,6 +67,29 @@ TEST_F(StubbornPagesTest, APageThatShowsDialogsInALoopIsStoppedAfterAFew) {
     EXPECT_TRUE(window->shows(mail.url("rules.html")));
 }
 
+TEST_F(StubbornPagesTest, APageThatKeepsLoadingDoesNotKeepTheUserFromLeaving) {
+    const QString elsewhere = mail.addPage("elsewhere.html", "Elsewhere", "Not here.");
+    const QStringList moves = {"location.reload()", "location.replace(location.href)",
+                               "location.href = '" + QUrl::fromLocalFile(elsewhere).toString() +
+                                   "'"};
+    open();
+    for (const QString& move : moves) {
+        SCOPED_TRACE(move.toStdString());
+        const QString name =
+            mail.addPage("restless.html", "Restless",
+                         QString("<script>setInterval(() => { %1; }, 1)</script>").arg(move));
+        // Each time, the page has been moving for a while before the user leaves it.
+        for (int i = 0; i < 5; ++i) {
+            window->view().handleURL(QUrl::fromLocalFile(name));
+            ASSERT_TRUE(waitUntil(
+                [&] { return window->view().currentURL() == QUrl::fromLocalFile(name); }));
+            QTest::qWait(100);
+            window->view().handleURL(mail.url("rules.html"));
+            EXPECT_TRUE(window->shows(mail.url("rules.html")));
+        }
+    }
+}
+
 TEST_F(StubbornPagesTest, ANetworkCopyThatDoesNotFinishGivesWayToTheInstalledPage) {
     copy.addPage("slow.html", "Slow", "The installed slow page.");
     copy.addPage("quick.html", "Quick", "The installed quick page.");

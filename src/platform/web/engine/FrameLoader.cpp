@@ -142,6 +142,11 @@ bool FrameLoader::isUnderWay(const Load& load) {
     return frame && frame->_provisional == load;
 }
 
+void FrameLoader::sendAgain(const Load& load) {
+    load->stage = Stage::HandedOver;
+    later(&FrameLoader::handOver, load);
+}
+
 void FrameLoader::redirect(const Load& load, const QUrl& url) {
     if (++load->redirectCount > MaxRedirects)
         return fail(load, WebError::Code::TooManyRedirects);

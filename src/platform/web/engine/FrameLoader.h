@@ -79,6 +79,8 @@ public:
     Load takeLoadThatBrought(WebFrame& frame, const QUrl& url);
     static bool isUnderWay(const Load& load);
 
+    /// Hands the load to the engine once more, which has dropped it.
+    void sendAgain(const Load& load);
     /// Starts the load again for another URL, asking the delegates anew.
     void redirect(const Load& load, const QUrl& url);
     void fail(const Load& load, WebError::Code code);

@@ -60,10 +60,17 @@ bool NavigationWatch::accept(const QUrl& engineURL, QWebEnginePage::NavigationTy
             frame = target;
     }
 
-    // Merely by asking, the engine has dropped what it was fetching for the frame.
+    // Merely by asking, the engine has dropped what it was fetching for the frame. What the program
+    // or the user has asked for is not pushed aside by a page, though: it is sent again instead.
     if (const WebDataSource* fetched = frame ? frame->provisionalDataSource() : nullptr) {
-        if (const auto load = _loader.loadFetching(fetched->request().url))
+        if (const auto load = _loader.loadFetching(fetched->request().url)) {
+            if (request.requester.kind == Requester::Kind::Page &&
+                load->source.request().requester.kind != Requester::Kind::Page) {
+                _loader.sendAgain(load);
+                return false;
+            }
             FrameLoader::abandon(load);
+        }
     }
 
     if (_delegates.policy->decidePolicyForNavigationAction(action, request, frame) ==

@@ -7,8 +7,8 @@ namespace vandrel::test {
 
 namespace {
 
-constexpr std::size_t SectorSize = 512;
-constexpr int ChanceImages = 2;
+constexpr std::size_t kSectorSize = 512;
+constexpr int kChanceImages = 2;
 
 } // namespace
 
@@ -46,7 +46,7 @@ std::vector<RecordingDisk::Step> RecordingDisk::Step::Sectors() const {
         return {*this};
     std::vector<Step> sectors;
     for (std::size_t done = 0; done < bytes.size(); done += sectors.back().bytes.size()) {
-        const std::size_t toBorder = SectorSize - (offset + done) % SectorSize;
+        const std::size_t toBorder = kSectorSize - (offset + done) % kSectorSize;
         sectors.push_back({kind, offset + done, bytes.substr(done, toBorder)});
     }
     return sectors;
@@ -90,7 +90,7 @@ std::set<std::string> RecordingDisk::ImagesAfterCrash(std::size_t stepCount) con
     }
 
     std::mt19937 random(stepCount);
-    for (int i = 0; i < ChanceImages; ++i) {
+    for (int i = 0; i < kChanceImages; ++i) {
         std::shuffle(sectors.begin(), sectors.end(), random);
         std::string byChance = synced;
         for (const Step& sector : std::span(sectors).first(1 + random() % sectors.size()))

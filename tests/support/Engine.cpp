@@ -11,10 +11,10 @@ namespace vandrel::test {
 
 namespace {
 
-constexpr std::array OpenedSchemes{"file", "ftp", "help", "http", "https", "mailto"};
+constexpr std::array kOpenedSchemes{"file", "ftp", "help", "http", "https", "mailto"};
 
 /// Defines `documents`: those of the main frame and of every frame that it may look into.
-constexpr char Documents[] = R"js(
+constexpr char kDocuments[] = R"js(
     const documentsOf = (frame) => {
         try {
             const children = Array.from({length: frame.length}, (_, index) => frame[index]);
@@ -27,7 +27,7 @@ constexpr char Documents[] = R"js(
 )js";
 
 /// Where the element is, and whether the pointer is over it.
-constexpr char Locate[] = R"js(
+constexpr char kLocate[] = R"js(
     const element = documents.map((each) => each.querySelector(`%1`)).find(Boolean);
     if (!element)
         return [];
@@ -42,7 +42,7 @@ constexpr char Locate[] = R"js(
 )js";
 
 QVariant evaluateWithDocuments(WebView& view, const QString& body) {
-    return evaluate(view, "(() => {" + QString(Documents) + body + "})()");
+    return evaluate(view, "(() => {" + QString(kDocuments) + body + "})()");
 }
 
 } // namespace
@@ -94,7 +94,7 @@ void click(WebView& view, const QString& selector, Qt::MouseButton button) {
     QPoint point;
     const bool isUnderPointer = waitUntil([&] {
         const QVariantList found =
-            evaluateWithDocuments(view, QString(Locate).arg(selector)).toList();
+            evaluateWithDocuments(view, QString(kLocate).arg(selector)).toList();
         if (found.isEmpty())
             return false;
         point = (QPointF(found[0].toDouble(), found[1].toDouble()) * view.textSizeMultiplier())
@@ -109,12 +109,12 @@ void click(WebView& view, const QString& selector, Qt::MouseButton button) {
 }
 
 OpenedURLs::OpenedURLs() {
-    for (const char* scheme : OpenedSchemes)
+    for (const char* scheme : kOpenedSchemes)
         QDesktopServices::setUrlHandler(scheme, this, "open");
 }
 
 OpenedURLs::~OpenedURLs() {
-    for (const char* scheme : OpenedSchemes)
+    for (const char* scheme : kOpenedSchemes)
         QDesktopServices::unsetUrlHandler(scheme);
 }
 

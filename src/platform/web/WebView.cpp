@@ -26,8 +26,8 @@ namespace vandrel {
 namespace {
 
 // The engine ignores a zoom factor outside these.
-constexpr double SmallestTextSize = 0.25;
-constexpr double LargestTextSize = 5;
+constexpr double kSmallestTextSize = 0.25;
+constexpr double kLargestTextSize = 5;
 
 /// The engine reads its switches when its first profile is made.
 void addEngineSwitch(const char* name) {
@@ -188,17 +188,17 @@ double WebView::textSizeMultiplier() const {
 }
 
 void WebView::setTextSizeMultiplier(double multiplier) {
-    _parts->textSize = std::clamp(multiplier, SmallestTextSize, LargestTextSize);
+    _parts->textSize = std::clamp(multiplier, kSmallestTextSize, kLargestTextSize);
     _parts->page.setZoomFactor(_parts->textSize);
 }
 
 void WebView::makeTextLarger() {
-    if (const double size = textSizeMultiplier() * TextSizeStep; size <= LargestTextSize)
+    if (const double size = textSizeMultiplier() * TextSizeStep; size <= kLargestTextSize)
         setTextSizeMultiplier(size);
 }
 
 void WebView::makeTextSmaller() {
-    if (const double size = textSizeMultiplier() / TextSizeStep; size >= SmallestTextSize)
+    if (const double size = textSizeMultiplier() / TextSizeStep; size >= kSmallestTextSize)
         setTextSizeMultiplier(size);
 }
 

@@ -7,7 +7,7 @@ namespace vandrel {
 
 namespace {
 
-constexpr FourCharCode PreviousBuddyStorageType = FourChars("Bud0");
+constexpr FourCharCode kPreviousBuddyStorageType = FourChars("Bud0");
 
 bool Same(FourCharCode needed, FourCharCode stored) {
     return needed != 0 && needed == stored;
@@ -29,7 +29,7 @@ void QXIndexTypes::Restore(QXInputBlock& in) {
 
 bool QXIndexTypes::Equal(const QXIndexTypes& stored) const {
     const bool isPreviousStorage =
-        storageType == BuddyStorageType && stored.storageType == PreviousBuddyStorageType;
+        storageType == BuddyStorageType && stored.storageType == kPreviousBuddyStorageType;
     return (isPreviousStorage || Same(storageType, stored.storageType)) &&
            Same(corpusType, stored.corpusType) && Same(analysisType, stored.analysisType) &&
            Same(indexType, stored.indexType) && Same(orderedSetType, stored.orderedSetType);

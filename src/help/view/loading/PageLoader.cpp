@@ -32,7 +32,7 @@ namespace vandrel {
 
 namespace {
 
-constexpr std::chrono::seconds CacheOnlyTimeout{3};
+constexpr std::chrono::seconds kCacheOnlyTimeout{3};
 
 CacheController& registry() {
     return CacheController::sharedCacheController();
@@ -206,7 +206,7 @@ void PageLoader::requestFile(const QUrl& file) {
         debugLog("loading web content: " + copy->url.toString());
     } else {
         copy->cachePolicy = WebRequest::CachePolicy::CacheOnly;
-        copy->timeout = CacheOnlyTimeout;
+        copy->timeout = kCacheOnlyTimeout;
         _firstTime = true;
         loadFrame().loadRequest(*copy);
         debugLog("loading from cache - don't hit the net: " + copy->url.toString());

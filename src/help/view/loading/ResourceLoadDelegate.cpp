@@ -20,7 +20,7 @@ namespace {
 using Code = WebError::Code;
 
 /// Resources are told apart by their requests, so all have the same identifier.
-constexpr int ResourceIdentifier = 13;
+constexpr int kResourceIdentifier = 13;
 
 bool isAnsweredByLocalFile(Code code) {
     return code >= Code::BadServerResponse && code <= Code::HostNotFound;
@@ -52,7 +52,7 @@ ResourceLoadDelegate::ResourceLoadDelegate(CurrentPage& page, PageLoader& loader
     : _page(page), _loader(loader), _fallbacks(fallbacks), _locationChanges(locationChanges) {}
 
 int ResourceLoadDelegate::identifierForInitialRequest(const WebRequest&) {
-    return ResourceIdentifier;
+    return kResourceIdentifier;
 }
 
 std::optional<WebRequest> ResourceLoadDelegate::willSendRequest(const WebResource& resource,

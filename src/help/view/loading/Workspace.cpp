@@ -16,13 +16,13 @@ namespace vandrel {
 namespace {
 
 /// Shell scripts and the like are kinds of the first.
-constexpr std::array ProgramTypes{
+constexpr std::array kProgramTypes{
     "application/x-executable",   "application/x-desktop",           "application/x-sharedlib",
     "application/x-java-archive", "application/x-ms-dos-executable", "application/x-msi",
 };
 
 bool isProgramType(const QMimeType& type) {
-    return std::any_of(ProgramTypes.begin(), ProgramTypes.end(),
+    return std::any_of(kProgramTypes.begin(), kProgramTypes.end(),
                        [&](const char* name) { return type.inherits(name); });
 }
 

@@ -19,13 +19,13 @@ struct PrivateScheme {
     QWebEngineUrlScheme::Flags flags;
 };
 
-constexpr int NoPort = QWebEngineUrlScheme::PortUnspecified;
+constexpr int kNoPort = QWebEngineUrlScheme::PortUnspecified;
 
 // None is CorsEnabled: that would let any page read any host through it.
-constexpr std::array<PrivateScheme, 3> PrivateSchemes{{
+constexpr std::array<PrivateScheme, 3> kPrivateSchemes{{
     {"vandrel-http", "http", 80, {}},
     {"vandrel-https", "https", 443, QWebEngineUrlScheme::SecureScheme},
-    {"vandrel-file", "file", NoPort,
+    {"vandrel-file", "file", kNoPort,
      QWebEngineUrlScheme::Flags(QWebEngineUrlScheme::LocalScheme) |
          QWebEngineUrlScheme::LocalAccessAllowed},
 }};
@@ -40,7 +40,7 @@ QString comparableForm(const QUrl& given) {
     QUrl url = given.adjusted(QUrl::RemoveFragment | QUrl::RemoveUserInfo);
     if (url.isLocalFile())
         return QDir::cleanPath(url.path()) + '?' + url.query(QUrl::FullyDecoded);
-    for (const PrivateScheme& scheme : PrivateSchemes) {
+    for (const PrivateScheme& scheme : kPrivateSchemes) {
         if (url.scheme() == scheme.standsFor && url.port() == scheme.defaultPort)
             url.setPort(-1);
     }
@@ -56,17 +56,17 @@ QString comparableForm(const QUrl& given) {
 
 QByteArrayList answeredSchemes() {
     QByteArrayList names{HelpScheme};
-    for (const PrivateScheme& scheme : PrivateSchemes)
+    for (const PrivateScheme& scheme : kPrivateSchemes)
         names.append(scheme.name);
     return names;
 }
 
 void registerAnsweredSchemes() {
     QWebEngineUrlScheme::registerScheme(QWebEngineUrlScheme(HelpScheme));
-    for (const PrivateScheme& entry : PrivateSchemes) {
+    for (const PrivateScheme& entry : kPrivateSchemes) {
         QWebEngineUrlScheme scheme(entry.name);
-        scheme.setSyntax(entry.defaultPort == NoPort ? QWebEngineUrlScheme::Syntax::Path
-                                                     : QWebEngineUrlScheme::Syntax::HostAndPort);
+        scheme.setSyntax(entry.defaultPort == kNoPort ? QWebEngineUrlScheme::Syntax::Path
+                                                      : QWebEngineUrlScheme::Syntax::HostAndPort);
         scheme.setDefaultPort(entry.defaultPort);
         scheme.setFlags(entry.flags);
         QWebEngineUrlScheme::registerScheme(scheme);
@@ -84,7 +84,7 @@ QUrl toEngineURL(const WebRequest& request) {
     if (url.isLocalFile())
         url.setAuthority(QString());
     if (needsPrivateScheme(request)) {
-        for (const PrivateScheme& scheme : PrivateSchemes) {
+        for (const PrivateScheme& scheme : kPrivateSchemes) {
             if (request.url.scheme() == scheme.standsFor)
                 url.setScheme(scheme.name);
         }
@@ -94,7 +94,7 @@ QUrl toEngineURL(const WebRequest& request) {
 
 WebRequest fromEngineURL(const QUrl& url) {
     WebRequest request{url, {Requester::Kind::Page}};
-    for (const PrivateScheme& scheme : PrivateSchemes) {
+    for (const PrivateScheme& scheme : kPrivateSchemes) {
         if (url.scheme() != scheme.name)
             continue;
         request.url.setScheme(scheme.standsFor);

@@ -15,7 +15,7 @@ namespace {
 
 using Stage = ProvisionalLoad::Stage;
 
-constexpr int MaxRedirects = 16;
+constexpr int kMaxRedirects = 16;
 
 bool isEngineFetch(const ProvisionalLoad& load) {
     const WebRequest& request = load.source.request();
@@ -148,7 +148,7 @@ void FrameLoader::sendAgain(const Load& load) {
 }
 
 void FrameLoader::redirect(const Load& load, const QUrl& url) {
-    if (++load->redirectCount > MaxRedirects)
+    if (++load->redirectCount > kMaxRedirects)
         return fail(load, WebError::Code::TooManyRedirects);
     WebRequest request = load->source.request();
     request.url = url;

@@ -15,15 +15,15 @@ namespace vandrel {
 
 namespace {
 
-constexpr double PointsPerInch = 72;
-constexpr double ImageDotsPerInch = 300;
+constexpr double kPointsPerInch = 72;
+constexpr double kImageDotsPerInch = 300;
 /// Qt's printers start out with margins too narrow to read by.
-constexpr double LeastMargin = 36;
+constexpr double kLeastMargin = 36;
 
 QPageLayout layoutWithFooter(QPageLayout layout, double footerHeight) {
     layout.setUnits(QPageLayout::Point);
     QMarginsF margins =
-        layout.margins() | QMarginsF(LeastMargin, LeastMargin, LeastMargin, LeastMargin);
+        layout.margins() | QMarginsF(kLeastMargin, kLeastMargin, kLeastMargin, kLeastMargin);
     margins.setBottom(margins.bottom() + footerHeight);
     return {layout.pageSize(), layout.orientation(), margins, QPageLayout::Point};
 }
@@ -103,7 +103,7 @@ bool PrintJob::paint(const QByteArray& pdf) {
     if (pages.isEmpty() || !painter.begin(_printer.get()))
         return false;
 
-    const double pixelsPerPoint = _printer->resolution() / PointsPerInch;
+    const double pixelsPerPoint = _printer->resolution() / kPointsPerInch;
     const QRectF text = _layout.paintRect();
     const QRectF footer(text.bottomLeft() * pixelsPerPoint,
                         QSizeF(text.width(), _footerHeight) * pixelsPerPoint);
@@ -111,7 +111,7 @@ bool PrintJob::paint(const QByteArray& pdf) {
         if (sheet > 0 && !_printer->newPage())
             return false;
         const QSizeF points = document.pagePointSize(pages[sheet]);
-        const QSize dots = (points * ImageDotsPerInch / PointsPerInch).toSize();
+        const QSize dots = (points * kImageDotsPerInch / kPointsPerInch).toSize();
         painter.drawImage(QRectF({}, points * pixelsPerPoint), document.render(pages[sheet], dots));
         painter.save();
         _delegates.ui->drawFooterInRect(painter, footer);

@@ -10,8 +10,8 @@ namespace vandrel {
 namespace {
 
 /// The bytes before an abbreviation's period, counting the space before the word.
-constexpr std::size_t MinAbbreviationLength = 2;
-constexpr std::size_t MaxAbbreviationLength = 5;
+constexpr std::size_t kMinAbbreviationLength = 2;
+constexpr std::size_t kMaxAbbreviationLength = 5;
 
 bool IsOneOf(char c, std::string_view set) {
     return set.find(c) != std::string_view::npos;
@@ -155,7 +155,7 @@ private:
 
     bool FollowsAbbreviation() const {
         const std::size_t length = position - wordStart;
-        return length >= MinAbbreviationLength && length <= MaxAbbreviationLength &&
+        return length >= kMinAbbreviationLength && length <= kMaxAbbreviationLength &&
                parser.LookUpAbbrev({&text[wordStart], length + 1});
     }
 

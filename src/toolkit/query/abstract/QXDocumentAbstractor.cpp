@@ -7,7 +7,7 @@ namespace vandrel {
 
 namespace {
 
-constexpr FourCharCode ExtentCorpusType = FourChars("Ext0");
+constexpr FourCharCode kExtentCorpusType = FourChars("Ext0");
 
 /// What an index, which owns its analysis, is given of one that stays the caller's.
 class BorrowedAnalysis final : public QXAnalysis {
@@ -53,7 +53,7 @@ void QXDocumentAbstractor::Summarize(const RankedProgressRequest& given, std::ui
     scratch.Initialize();
 
     VectorIndex index(scratch,
-                      std::make_unique<QXExtentCorpus>(parser->GetBuffer(), ExtentCorpusType),
+                      std::make_unique<QXExtentCorpus>(parser->GetBuffer(), kExtentCorpusType),
                       AnalysisForIndex(analysis));
     index.Initialize();
     if (IndexSentences(index, request))

@@ -11,7 +11,7 @@ namespace vandrel {
 namespace {
 
 /// A longer run of characters goes on as the next word.
-constexpr std::size_t MaxTermLength = 50;
+constexpr std::size_t kMaxTermLength = 50;
 
 using EntryType = TStackEntry::Type;
 using Entries = QXVector<TStackEntry>;
@@ -48,7 +48,7 @@ Entries Lexical(std::string_view text, const BooleanOperators& operators) {
                 entries.pop_back();
             else
                 entries.push_back({type});
-        } else if (inTerm && entries.back().text.size() + size <= MaxTermLength) {
+        } else if (inTerm && entries.back().text.size() + size <= kMaxTermLength) {
             std::string_view& term = entries.back().text;
             term = {term.data(), term.size() + size};
         } else {

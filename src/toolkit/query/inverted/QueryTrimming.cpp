@@ -9,8 +9,8 @@ namespace vandrel {
 
 namespace {
 
-constexpr std::uint32_t TrimMinimum = 10;
-constexpr std::uint32_t TrimMaximum = 50;
+constexpr std::uint32_t kTrimMinimum = 10;
+constexpr std::uint32_t kTrimMaximum = 50;
 
 struct RQEScorePower {
     float power;
@@ -35,12 +35,12 @@ float ScorePower(const RQEntry& entry, const Similarity& similarity) {
 } // namespace
 
 std::uint32_t TrimmedQuerySize(std::uint32_t n) {
-    if (n < TrimMinimum)
+    if (n < kTrimMinimum)
         return n;
-    if (n > 2 * TrimMaximum)
-        return TrimMaximum;
-    const auto excess = static_cast<float>(n - TrimMinimum);
-    constexpr float damping = 4 * (TrimMaximum - TrimMinimum);
+    if (n > 2 * kTrimMaximum)
+        return kTrimMaximum;
+    const auto excess = static_cast<float>(n - kTrimMinimum);
+    constexpr float damping = 4 * (kTrimMaximum - kTrimMinimum);
     return static_cast<std::uint32_t>(static_cast<float>(n) - excess / damping * excess);
 }
 

@@ -5,7 +5,7 @@ namespace vandrel {
 namespace {
 
 /// Below every cosine.
-constexpr float NoScore = -666.6f;
+constexpr float kNoScore = -666.6f;
 
 /// Null when the stored block is of another accessor, or of another state of the index.
 std::unique_ptr<VectorAccessor> AccessorUnlessStale(VectorIndex& index) {
@@ -140,7 +140,7 @@ QXVector<float> QXRouter::Similarities(const TWVector& vector) const {
 }
 
 QXRouter::Match QXRouter::BestMatch(const TWVector& vector) const {
-    Match best{.score = NoScore};
+    Match best{.score = kNoScore};
     std::int32_t cluster = 0;
     for (const float score : Similarities(vector)) {
         if (score > best.score)

@@ -11,7 +11,7 @@ namespace vandrel {
 
 namespace {
 
-constexpr std::uint32_t WeightSize = 4;
+constexpr std::uint32_t kWeightSize = 4;
 
 /// Which weights of a sum are kept from falling below 0.
 enum class Clamp { None, TermsOfSecond, All };
@@ -150,7 +150,7 @@ void TWVector::KeepFirst(std::uint32_t count,
 std::uint32_t TWVector::StoreSize() const {
     std::uint32_t size = VInt32Size(GetDocumentLength());
     for (const TWComponent& component : components)
-        size += VInt32Size(component.termID) + WeightSize;
+        size += VInt32Size(component.termID) + kWeightSize;
     return size;
 }
 
@@ -163,7 +163,7 @@ void TWVector::Store(QXOutputBlock& out) const {
 }
 
 TWVector TWVector::Restore(QXInputBlock& in) {
-    TWVector vector(in.CheckCount(VInt32Read(in), 1 + WeightSize));
+    TWVector vector(in.CheckCount(VInt32Read(in), 1 + kWeightSize));
     TermID previous = 0;
     for (auto& [termID, weight] : vector.components) {
         termID = VInt32Read(in);

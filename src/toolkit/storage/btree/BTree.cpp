@@ -10,7 +10,7 @@ namespace vandrel {
 namespace {
 
 struct BTHeader {
-    static constexpr std::uint32_t StoreSize = 20;
+    static constexpr std::uint32_t kStoreSize = 20;
 
     BlockID rootPageID;
     std::uint32_t depth;
@@ -102,7 +102,7 @@ void BTree::Flush() {
     pages.WritePage(*root);
 
     const auto depth = static_cast<std::uint32_t>(caches.size());
-    QXOutputBlock out(*pages.storage, headerBlockID, BTHeader::StoreSize, pages.storeStream);
+    QXOutputBlock out(*pages.storage, headerBlockID, BTHeader::kStoreSize, pages.storeStream);
     BTHeader{root->Id(), depth, count, pageCount, pages.pageSize}.Store(out);
 }
 
@@ -168,7 +168,7 @@ bool BTree::Fits(std::uint32_t storeSize) const {
 }
 
 std::uint32_t BTree::TotalSize() const {
-    return pages.pageSize * pageCount + BTHeader::StoreSize;
+    return pages.pageSize * pageCount + BTHeader::kStoreSize;
 }
 
 /// Sets `path` to end at the record equal to `key` and returns true, or at the place in a leaf

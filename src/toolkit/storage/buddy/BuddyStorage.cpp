@@ -6,10 +6,10 @@ namespace vandrel {
 
 namespace {
 
-constexpr std::size_t MaxNameLength = 254;
+constexpr std::size_t kMaxNameLength = 254;
 
 /// The bytes of a stored name that are not the name: its length and its block id.
-constexpr std::uint32_t NameOverhead = 5;
+constexpr std::uint32_t kNameOverhead = 5;
 
 } // namespace
 
@@ -27,7 +27,7 @@ void BuddyStorage::RequireWritable() const {
 
 void BuddyStorage::RequireStorableNames() const {
     for (const auto& entry : TOC)
-        QXRequire(entry.key.size() <= MaxNameLength, "key too big", QXAssertionFailure);
+        QXRequire(entry.key.size() <= kMaxNameLength, "key too big", QXAssertionFailure);
 }
 
 void BuddyStorage::Initialize() {
@@ -77,7 +77,7 @@ void BuddyStorage::ReadSystemBlock(BuddyBlock system, bool writable) {
               "invalid storage type bad root address", StorageInvalid);
     blocks = std::move(table);
 
-    for (std::uint32_t count = in.CheckCount(in.ReadUInt32(), NameOverhead); count > 0; --count) {
+    for (std::uint32_t count = in.CheckCount(in.ReadUInt32(), kNameOverhead); count > 0; --count) {
         const QXString name = in.ReadString(in.ReadByte());
         TOC.Put(name, in.ReadUInt32());
     }
@@ -113,7 +113,7 @@ void BuddyStorage::Commit() {
 BuddyBlock BuddyStorage::PlaceSystemBlock() {
     std::uint32_t tables = blocks.StoreSize() + 4;
     for (const auto& entry : TOC)
-        tables += NameOverhead + entry.key.size();
+        tables += kNameOverhead + entry.key.size();
 
     // Taking the block changes the free lists that it must hold, so its size is first a guess.
     const std::uint32_t estimate = tables + space.FreeAfterCommit().StoreSize(1);

@@ -6,7 +6,7 @@
 namespace vandrel::test {
 namespace {
 
-constexpr std::string_view Article =
+constexpr std::string_view kArticle =
     "Backups matter. A backup copies your files to another disk, so that a failed disk loses no "
     "files. OK?\n\nChoose the disk first. Then the backup runs every hour.";
 
@@ -33,7 +33,7 @@ protected:
 };
 
 TEST_F(Abstractor, RanksSentencesByHowWellTheyStandForTheText) {
-    Give(Article);
+    Give(kArticle);
     abstractor.Summarize();
     ASSERT_EQ(Ranks(), (std::vector{3, 0, -1, 2, 1}));
     EXPECT_TRUE(scratch->IsOpen());
@@ -51,7 +51,7 @@ TEST_F(Abstractor, RanksSentencesByHowWellTheyStandForTheText) {
 TEST_F(Abstractor, SummarizesAgainWithTheAnalysisThatItWasLent) {
     OneByteAnalysis analysis;
     abstractor.SetAnalysis(&analysis);
-    Give(Article);
+    Give(kArticle);
     abstractor.Summarize();
     Give("Go! Go to it!");
     abstractor.Summarize();
@@ -83,7 +83,7 @@ TEST_F(Abstractor, RanksOnlySoManySentences) {
 }
 
 TEST_F(Abstractor, AStopLeavesTheLastSummary) {
-    Give(Article);
+    Give(kArticle);
     abstractor.Summarize();
     const std::vector<int> before = Ranks();
 

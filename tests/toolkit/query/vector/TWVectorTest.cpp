@@ -29,7 +29,7 @@ TWVector Restored(const std::string& bytes) {
     return TWVector::Restore(in);
 }
 
-constexpr float Half = 0.70710677f;
+constexpr float kHalf = 0.70710677f;
 
 TEST(TWVector, SimilarityTakesTheSharedTerms) {
     const TWVector a = Of({{1, 0.6f}, {3, 0.8f}, {7, 2}});
@@ -38,7 +38,7 @@ TEST(TWVector, SimilarityTakesTheSharedTerms) {
 }
 
 TEST(TWVector, SumsAreNormalizedUnions) {
-    EXPECT_THAT(Of({{1, 1}}).Sum(Of({{1, 1}, {2, 2}})), Is({{1, Half}, {2, Half}}));
+    EXPECT_THAT(Of({{1, 1}}).Sum(Of({{1, 1}, {2, 2}})), Is({{1, kHalf}, {2, kHalf}}));
     EXPECT_THAT(Of({{5, 4}}).Sum(Of({{2, -3}})), Is({{2, -0.6f}, {5, 0.8f}}));
     EXPECT_THAT(TWVector().Sum(Of({{4, 2}})), Is({{4, 1}}));
     EXPECT_THAT(TWVector().Sum(TWVector()), Is({}));
@@ -53,7 +53,7 @@ TEST(TWVector, AnAverageClampsOnlyTheNewVectorsTerms) {
     EXPECT_THAT(Of({{1, 1}, {2, 1}}).AddIntoAverage(Of({{2, 3}, {3, 1}}), 2, true),
                 Is({{1, 1}, {2, 0}, {3, 0}}));
     EXPECT_THAT(Of({{1, 1}, {5, 1}}).AddIntoAverage(Of({{2, 1}}), 2, true),
-                Is({{1, Half}, {2, 0}, {5, Half}}));
+                Is({{1, kHalf}, {2, 0}, {5, kHalf}}));
     EXPECT_EQ(Raised([] {
                   Of({{1, -1}}).AddIntoAverage(Of({{2, 1}}), 2, false);
               }),

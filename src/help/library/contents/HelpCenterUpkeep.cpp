@@ -68,12 +68,11 @@ QString whyTheUserHelpFolderTakesNoPage() {
     const QString folder = specialFolderLocation(FolderDomain::User, FolderKind::Help);
     const QByteArray name = QFile::encodeName(folder);
     struct stat status {};
+    const bool found = stat(name.constData(), &status) == 0;
     int error = 0;
-    if (stat(name.constData(), &status) != 0)
-        error = errno;
-    else if (!S_ISDIR(status.st_mode))
+    if (found && !S_ISDIR(status.st_mode))
         error = ENOTDIR;
-    else if (access(name.constData(), W_OK | X_OK) != 0)
+    else if (!found || access(name.constData(), W_OK | X_OK) != 0)
         error = errno;
     return error == 0 ? folder : folder + ": " + QString::fromLocal8Bit(std::strerror(error));
 }

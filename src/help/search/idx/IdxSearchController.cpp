@@ -153,9 +153,10 @@ SearchResults IdxSearchController::doSearchForTextInIndicesMaxHits(const QString
     const std::vector<SpelledFiles> sets = bySpellings(text, files);
     SearchResults results;
     try {
-        for (const auto& [spellings, some] : sets) {
-            results += findAnySpelling(
-                spellings, [&](std::string_view bytes) { return search(some, bytes, most); });
+        for (const SpelledFiles& set : sets) {
+            results += findAnySpelling(set.spellings, [&](std::string_view bytes) {
+                return search(set.files, bytes, most);
+            });
         }
     } catch (const RefusedQuery&) {
         systemLog(QStringLiteral("Refusing a boolean query of more than %1 words and operators.")

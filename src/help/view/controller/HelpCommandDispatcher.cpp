@@ -44,7 +44,7 @@ HelpCommandDispatcher::HelpCommandDispatcher(const CurrentPage& page, PageOpener
                                              SearchDispatcher& searches, Alerts& alerts)
     : _page(page), _loader(loader), _searches(searches), _alerts(alerts) {}
 
-QUrl HelpCommandDispatcher::handleHelpURL(const HelpURL& url, ScriptPermission permission) {
+QUrl HelpCommandDispatcher::handleHelpURL(const HelpURL& url, const ScriptPermission& permission) {
     _searches.initializeForSearching();
     if (const auto request = _searches.history().requestWithURL(url.url())) {
         if (request->kind == SearchHistory::Kind::Search)
@@ -102,7 +102,7 @@ void HelpCommandDispatcher::lookupAnchor(const QString& anchor, const QString& b
 }
 
 void HelpCommandDispatcher::runScript(const QString& path, const QString& text,
-                                      ScriptPermission permission) {
+                                      const ScriptPermission& permission) {
     for (const QUrl& url : runScriptLink(path, text, pathToCurrentBook(_page), permission))
         _loader.handleURL(url);
 }

@@ -23,13 +23,13 @@ public:
     /// Acts on the URL's command; an unknown one, or one without its argument, does nothing.
     /// "topic_list" only writes its page, and is the one command that answers a page: that one.
     /// Raises what HelpCenterUpkeep::createHelpCenter() raises.
-    QUrl handleHelpURL(const HelpURL& url, ScriptPermission permission) override;
+    QUrl handleHelpURL(const HelpURL& url, const ScriptPermission& permission) override;
 
 private:
     void searchAll(const QString& query);
     void search(const QString& query, const QString& book);
     void lookupAnchor(const QString& anchor, const QString& book);
-    void runScript(const QString& path, const QString& text, ScriptPermission permission);
+    void runScript(const QString& path, const QString& text, const ScriptPermission& permission);
     void openFile(const QString& location);
     void openBook(const QString& title, const QString& file);
 

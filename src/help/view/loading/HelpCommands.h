@@ -15,7 +15,7 @@ public:
 
     /// Acts on the URL's command, and answers the page that it wrote: only "topic_list" writes one,
     /// which it does not open.
-    virtual QUrl handleHelpURL(const HelpURL& url, ScriptPermission permission) = 0;
+    virtual QUrl handleHelpURL(const HelpURL& url, const ScriptPermission& permission) = 0;
 };
 
 } // namespace vandrel

@@ -73,7 +73,7 @@ bool isSearchEntry(const HistoryItem& item) {
 PageLoader::PageLoader(CurrentPage& page, HelpCommands& dispatcher, HelpCenterUpkeep& helpCenter)
     : _page(page), _dispatcher(dispatcher), _helpCenter(helpCenter) {}
 
-void PageLoader::handleURL(const QUrl& url, ScriptPermission permission) {
+void PageLoader::handleURL(const QUrl& url, const ScriptPermission& permission) {
     // The target of a link that never led to a page is not this URL's.
     _targetFrame = nullptr;
     open(url, permission);
@@ -114,7 +114,7 @@ WebFrame& PageLoader::loadFrame() const {
     return _targetFrame ? *_targetFrame : _page.webView().mainFrame();
 }
 
-void PageLoader::open(const QUrl& given, ScriptPermission permission) {
+void PageLoader::open(const QUrl& given, const ScriptPermission& permission) {
     debugLog("[HelpViewController handleURL:] processing url: " + given.toString());
     if (timingEnabled()) {
         systemLog("start loading URL");
@@ -141,7 +141,7 @@ void PageLoader::open(const QUrl& given, ScriptPermission permission) {
     registry().setAllowNetworkAccess(true);
 }
 
-void PageLoader::openHelpURL(const HelpURL& url, ScriptPermission permission) {
+void PageLoader::openHelpURL(const HelpURL& url, const ScriptPermission& permission) {
     // The command only writes its page, and here no link is waiting to load that.
     if (const QUrl list = dispatch(url, permission); !list.isEmpty()) {
         _load = {_requester};
@@ -149,7 +149,7 @@ void PageLoader::openHelpURL(const HelpURL& url, ScriptPermission permission) {
     }
 }
 
-QUrl PageLoader::dispatch(const HelpURL& url, ScriptPermission permission) {
+QUrl PageLoader::dispatch(const HelpURL& url, const ScriptPermission& permission) {
     const QUrl list = _dispatcher.handleHelpURL(url, permission);
     if (!list.isEmpty())
         _urlForTopicList = list;

@@ -41,7 +41,7 @@ public:
 
     /// Raises what HelpCommands::handleHelpURL() raises.
     void handleURL(const QUrl& url,
-                   ScriptPermission permission = ScriptPermission::denied()) override;
+                   const ScriptPermission& permission = ScriptPermission::denied()) override;
 
     /// A null item does nothing.
     void goToLocation(const std::shared_ptr<HistoryItem>& item);
@@ -84,10 +84,10 @@ public:
 
 private:
     void runLater(const Requester& requester, std::function<void()> work);
-    void open(const QUrl& given, ScriptPermission permission);
-    void openHelpURL(const HelpURL& url, ScriptPermission permission);
+    void open(const QUrl& given, const ScriptPermission& permission);
+    void openHelpURL(const HelpURL& url, const ScriptPermission& permission);
     /// Carries out the command, and answers the topic-list page that it wrote, if any.
-    QUrl dispatch(const HelpURL& url, ScriptPermission permission);
+    QUrl dispatch(const HelpURL& url, const ScriptPermission& permission);
     void openFile(const QUrl& url);
     bool isShownOrBeingLoaded(const QUrl& file) const;
     void announceSamePage(const QUrl& file);

@@ -13,7 +13,7 @@ public:
 
     /// Opens a page, carries out a help: command, or hands the URL to another application.
     virtual void handleURL(const QUrl& url,
-                           ScriptPermission permission = ScriptPermission::denied()) = 0;
+                           const ScriptPermission& permission = ScriptPermission::denied()) = 0;
     /// Opens the Help Center, writing it first when it is out of date.
     virtual void goHome() = 0;
 };

@@ -41,7 +41,7 @@ bool liesInBook(const QString& realPath, const ScriptPermission& permission) {
 } // namespace
 
 QList<QUrl> runScriptLink(const QString& relativePath, const QString& text,
-                          const QString& currentBookFolder, ScriptPermission permission) {
+                          const QString& currentBookFolder, const ScriptPermission& permission) {
     if (!permission.isGranted) {
         systemLog("Script (" + relativePath +
                   ") wasn't asked for by the application or by a click in a help book. Dropping.");

@@ -16,6 +16,6 @@ namespace vandrel {
 /// permitted, or whose real place is outside the books that `permission` names, is logged and
 /// dropped.
 QList<QUrl> runScriptLink(const QString& relativePath, const QString& text,
-                          const QString& currentBookFolder, ScriptPermission permission);
+                          const QString& currentBookFolder, const ScriptPermission& permission);
 
 } // namespace vandrel

@@ -254,7 +254,7 @@ TEST_F(WithoutAClickTest, APageFromTheNetworkMovesTheViewToNoFileOutsideTheBooks
             showWebPage("/web/mover.html", acting(moves, links));
         EXPECT_EQ(toldAfterKey(Qt::Key_A), "done");
         window->clickLink("file");
-        ASSERT_TRUE(waitUntil([&] { return log.lines().filter("Not moving").size() > 0; }));
+        ASSERT_TRUE(waitUntil([&] { return !log.lines().filter("Not moving").isEmpty(); }));
         settle(page());
         EXPECT_TRUE(comesToShow(page(), "book"));
         EXPECT_FALSE(window->pageText().contains("secret"));

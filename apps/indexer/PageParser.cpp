@@ -1,6 +1,7 @@
 #include "indexer/PageParser.h"
 
 #include "help/library/util/LumendexStringUtilities.h"
+#include "indexer/MarkupScanner.h"
 #include "indexer/PageEncoding.h"
 
 #include <libxml/HTMLparser.h>
@@ -8,7 +9,9 @@
 #include <limits>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <unordered_set>
+#include <vector>
 
 namespace vandrel::indexer {
 
@@ -35,14 +38,14 @@ bool isNeverShown(std::string_view element) {
            element == "noscript" || element == "title";
 }
 
-/// The attributes of a start tag, as libxml2 gives them: names and values by turns.
+/// The attributes of a start tag, the first of each name counting.
 struct Attributes {
-    const xmlChar** list;
+    std::span<const MarkupAttribute> list;
 
     std::optional<std::string_view> operator[](std::string_view name) const {
-        for (const xmlChar** entry = list; entry && *entry; entry += 2) {
-            if (view(entry[0]) == name)
-                return view(entry[1]);
+        for (const MarkupAttribute& attribute : list) {
+            if (attribute.name == name)
+                return attribute.value;
         }
         return std::nullopt;
     }
@@ -64,9 +67,10 @@ QString beginningOf(const QString& text) {
 }
 
 /// Gathers a page's parts from the parser's events.
-class PageCollector {
+class PageCollector final : public MarkupSink {
 public:
-    void startElement(std::string_view element, Attributes attributes) {
+    void startElement(std::string_view element, std::span<const MarkupAttribute> list) override {
+        const Attributes attributes{list};
         if (element == "a")
             noteAnchors(attributes);
         else if (element == "meta")
@@ -81,7 +85,7 @@ public:
         separateBlocks(element);
     }
 
-    void endElement(std::string_view element) {
+    void endElement(std::string_view element) override {
         if (element == "title")
             _isInTitle = false;
         if (_hiddenDepth > 0)
@@ -89,7 +93,7 @@ public:
         separateBlocks(element);
     }
 
-    void characters(std::string_view text) {
+    void characters(std::string_view text) override {
         if (_isInTitle)
             _title += text;
         else if (_hiddenDepth == 0)
@@ -154,7 +158,11 @@ PageCollector& collectorOf(void* parser) {
 htmlSAXHandler collectingHandler() {
     htmlSAXHandler handler{};
     handler.startElement = [](void* parser, const xmlChar* name, const xmlChar** attributes) {
-        collectorOf(parser).startElement(view(name), {attributes});
+        // Names and values by turns.
+        std::vector<MarkupAttribute> list;
+        for (const xmlChar** entry = attributes; entry && *entry; entry += 2)
+            list.push_back({view(entry[0]), view(entry[1])});
+        collectorOf(parser).startElement(view(name), list);
     };
     handler.endElement = [](void* parser, const xmlChar* name) {
         collectorOf(parser).endElement(view(name));
@@ -167,9 +175,8 @@ htmlSAXHandler collectingHandler() {
     return handler;
 }
 
-} // namespace
-
-Page parsePage(std::string path, const QByteArray& bytes) {
+/// The page's bytes as UTF-8, ready for a parser.
+QByteArray pageText(const QByteArray& bytes) {
     static std::once_flag initialized;
     std::call_once(initialized, xmlInitParser);
 
@@ -180,20 +187,42 @@ Page parsePage(std::string path, const QByteArray& bytes) {
     utf8.replace('\0', ' ');
     if (utf8.size() > std::numeric_limits<int>::max())
         throw PageError("it is too large");
+    return utf8;
+}
+
+void parseTolerantly(const QByteArray& utf8, PageCollector& collector) {
+    if (utf8.isEmpty())
+        return;
+    const std::unique_ptr<htmlParserCtxt, decltype(&htmlFreeParserCtxt)> parser(htmlNewParserCtxt(),
+                                                                                htmlFreeParserCtxt);
+    if (!parser)
+        throw std::bad_alloc();
+    *parser->sax = collectingHandler();
+    parser->_private = &collector;
+    // The handler builds no tree, so there is no document to free.
+    htmlCtxtReadMemory(parser.get(), utf8.constData(), static_cast<int>(utf8.size()), nullptr,
+                       "UTF-8",
+                       HTML_PARSE_RECOVER | HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING |
+                           HTML_PARSE_NONET | HTML_PARSE_IGNORE_ENC | int{XML_PARSE_HUGE});
+}
+
+} // namespace
+
+Page parsePage(std::string path, const QByteArray& bytes) {
+    const QByteArray utf8 = pageText(bytes);
     PageCollector collector;
-    if (!utf8.isEmpty()) {
-        const std::unique_ptr<htmlParserCtxt, decltype(&htmlFreeParserCtxt)> parser(
-            htmlNewParserCtxt(), htmlFreeParserCtxt);
-        if (!parser)
-            throw std::bad_alloc();
-        *parser->sax = collectingHandler();
-        parser->_private = &collector;
-        // The handler builds no tree, so there is no document to free.
-        htmlCtxtReadMemory(parser.get(), utf8.constData(), static_cast<int>(utf8.size()), nullptr,
-                           "UTF-8",
-                           HTML_PARSE_RECOVER | HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING |
-                               HTML_PARSE_NONET | HTML_PARSE_IGNORE_ENC | int{XML_PARSE_HUGE});
+    if (!utf8.isEmpty() &&
+        !scanTidyPage(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())),
+                      collector)) {
+        collector = {};
+        parseTolerantly(utf8, collector);
     }
+    return std::move(collector).finish(std::move(path));
+}
+
+Page parsePageTolerantly(std::string path, const QByteArray& bytes) {
+    PageCollector collector;
+    parseTolerantly(pageText(bytes), collector);
     return std::move(collector).finish(std::move(path));
 }
 

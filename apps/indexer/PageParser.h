@@ -10,4 +10,8 @@ namespace vandrel::indexer {
 /// as a zero byte near its start. May be called on several threads at once.
 Page parsePage(std::string path, const QByteArray& bytes);
 
+/// As parsePage, always with the tolerant parser, which the quicker way of reading tidy pages
+/// has to agree with.
+Page parsePageTolerantly(std::string path, const QByteArray& bytes);
+
 } // namespace vandrel::indexer

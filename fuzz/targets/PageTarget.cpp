@@ -53,6 +53,10 @@ void cutIntoSentences(std::string_view page, const QString& abbreviations, bool 
 void index(const QByteArray& bytes) {
     constexpr std::size_t room = 40;
     const indexer::Page page = indexer::parsePage("page.html", bytes);
+    const indexer::Page tolerant = indexer::parsePageTolerantly("page.html", bytes);
+    require(page.title == tolerant.title && page.abstract == tolerant.abstract &&
+                page.text == tolerant.text && page.anchors == tolerant.anchors,
+            "a tidy page reads as the tolerant parser reads it");
     IdxTextEncoder(KQDEnglAnalysisType).encode(page.text);
     require(indexer::asciiWithReferences(page.title, room).size() <= room, "a title is cut to fit");
 }

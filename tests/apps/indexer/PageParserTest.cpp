@@ -1,4 +1,5 @@
 #include "indexer/PageParser.h"
+#include "indexer/MarkupScanner.h"
 
 #include "support/Desktop.h"
 
@@ -50,6 +51,81 @@ TEST(PageParser, FindsTheTitleAbstractKeywordsAndAnchors) {
     const Page bare = parsePage("sub/b.html", QByteArray("lengthy ").repeated(100));
     EXPECT_EQ(bare.title, "b.html");
     EXPECT_EQ(bare.abstract, QString("lengthy ").repeated(25).trimmed());
+}
+
+bool isTidy(const QByteArray& html) {
+    class Ignored final : public MarkupSink {
+        void startElement(std::string_view, std::span<const MarkupAttribute>) override {}
+        void endElement(std::string_view) override {}
+        void characters(std::string_view) override {}
+    } ignored;
+    return scanTidyPage(std::string_view(html.constData(), html.size()), ignored);
+}
+
+void expectSamePage(const Page& page, const Page& tolerant, const QByteArray& html) {
+    const std::string context = html.left(120).toStdString();
+    EXPECT_EQ(page.title, tolerant.title) << context;
+    EXPECT_EQ(page.hasTitle, tolerant.hasTitle) << context;
+    EXPECT_EQ(page.abstract, tolerant.abstract) << context;
+    EXPECT_EQ(page.text, tolerant.text) << context;
+    EXPECT_EQ(page.anchors, tolerant.anchors) << context;
+}
+
+TEST(PageParser, ReadsTidyPagesQuicklyAndAsTheTolerantParserDoes) {
+    const QByteArray head =
+        "<?xml version='1.0'?><!DOCTYPE html PUBLIC '-//W3C//DTD XHTML 1.0//EN' "
+        "'x.dtd'><html><head><title>T</title><meta name=keywords content='k'/>"
+        "<style>p{}</style></head>\n<body>";
+    const QByteArray bodies[]{
+        "<p>one</p><div>two</div>three<br/>four<br>five<img src=x>six",
+        "<div hidden>no<br>no<img src=x><p>no</p></div>yes<a name='n&amp;m' id='i'/>",
+        "<DIV Class=x>Up<SPAN>per</SPAN></DIV><b>x</B>",
+        "un<b>bro</b>ken &lt;&#65;&#x42;&amp; &eacute;&shy;ly & x a < b",
+        "<script>if (a</b) x('<p>no</p>')</script><!-- no -->yes<style>p{}</STYLE >",
+        "<svg><title>drawn</title></svg><title>late</title>",
+        "<meta name=description content=\"About &quot;it&quot;\"><a hidden id = a>c</a>",
+        "<ul><li>a</li></ul><table><tr><td>b</td></tr></table><pre>  d  </pre>",
+    };
+    for (const QByteArray& body : bodies) {
+        const QByteArray html = head + body + "</body></html>\n";
+        EXPECT_TRUE(isTidy(html)) << body.toStdString();
+        expectSamePage(parsePage("a.html", html), parsePageTolerantly("a.html", html), html);
+    }
+}
+
+TEST(PageParser, LeavesAnyOtherPageToTheTolerantParser) {
+    const QByteArray head = "<html><head><title>T</title></head><body>";
+    const QByteArray bodies[]{
+        "<p>one<div>two</div></p>",
+        "<ul><li>one<li>two</ul><dl><dt>a<dd>b</dl><table><td>c<td>d</table>",
+        "&unknown; &#0; &#xD800; &#65 &1 a&b &",
+        "<!-->no<!--->no--><!-- a --!> b --> c",
+        "<_c> <:d> <!e> <?f?> </ g> </h i> <![CDATA[j]]> k<",
+        "<p>unclosed",
+        "</p>stray<p>x</div>",
+        "<a href=x/>y</a><br></br><a id=\"a\rb\">c</a><a id=>d</a>",
+        "<textarea><p>t</p></textarea><select><option>o<option>p</select>",
+        "<head><title>again</title></head><body>more<body>x",
+        "text\u00A0with\u00ADsoft \xEF\xBF\xBE odd \x01",
+        "<noscript>n</noscript><template>t</template><object>o</object><script>x",
+        "<h1>a</h1><h2>b<h3>c</h3></h2><form>e</form><p><p>",
+    };
+    const QByteArray others[]{
+        "<html><title>t</title><p>x</p></html>",
+        "<!doctype html><html lang=en><body>x</body></html><p>after</p>",
+        "<html><head>text</head><body>x</body></html>",
+        "<html><head> &amp; </head><body>x</body></html>",
+        "<html><body>x</body>y</html>",
+        "<html><body>x</body></html><html><body>y</body></html>",
+        "<!DOCTYPE html [<!ENTITY e 't'>]><html><body>&e;</body></html>",
+        "<html><frameset><frame src=a></frameset></html>",
+        "no markup at all",
+    };
+    QByteArrayList pages(std::begin(others), std::end(others));
+    for (const QByteArray& body : bodies)
+        pages << head + body + "</body></html>" << head + body << body;
+    for (const QByteArray& html : pages)
+        expectSamePage(parsePage("a.html", html), parsePageTolerantly("a.html", html), html);
 }
 
 } // namespace

@@ -1,0 +1,550 @@
+#include "indexer/MarkupScanner.h"
+
+#include <libxml/HTMLparser.h>
+
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace vandrel::indexer {
+
+namespace {
+
+/// libxml2 cuts longer names short.
+constexpr std::size_t kLongestName = 99;
+/// Far less deep than libxml2 lets elements nest.
+constexpr std::size_t kDeepestNesting = 200;
+constexpr std::size_t kLongestEntityName = 31;
+
+bool isAsciiLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+bool isAsciiDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+bool isNameCharacter(char c) {
+    return isAsciiLetter(c) || isAsciiDigit(c) || c == ':' || c == '-' || c == '_' || c == '.';
+}
+
+/// Its content runs to its end tag, whatever comes between.
+bool isRawText(std::string_view element) {
+    return element == "script" || element == "style";
+}
+
+char lowerCase(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool startsWithIgnoringCase(std::string_view text, std::string_view prefix) {
+    if (text.size() < prefix.size())
+        return false;
+    for (std::size_t i = 0; i < prefix.size(); ++i) {
+        if (lowerCase(text[i]) != lowerCase(prefix[i]))
+            return false;
+    }
+    return true;
+}
+
+/// A character that XML, and so libxml2, allows in a document.
+bool isDocumentCharacter(char32_t c) {
+    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) ||
+           (c >= 0xE000 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0x10FFFF);
+}
+
+/// libxml2 drops control characters and the two noncharacters at the end of the first plane.
+bool hasOnlyDocumentCharacters(std::string_view utf8) {
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        const char c = utf8[i];
+        if (static_cast<unsigned char>(c) < 0x20 && !isBlank(c))
+            return false;
+        if (c == '\xEF' &&
+            (utf8.substr(i, 3) == "\xEF\xBF\xBE" || utf8.substr(i, 3) == "\xEF\xBF\xBF"))
+            return false;
+    }
+    return true;
+}
+
+void appendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+        return;
+    }
+    std::array<char, 4> bytes{};
+    std::size_t count = c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
+    for (std::size_t i = count - 1; i > 0; --i, c >>= 6)
+        bytes[i] = static_cast<char>(0x80 | (c & 0x3F));
+    constexpr std::array<unsigned char, 5> lead{0, 0, 0xC0, 0xE0, 0xF0};
+    bytes[0] = static_cast<char>(lead[count] | c);
+    out.append(bytes.data(), count);
+}
+
+int digitValue(char c, int base) {
+    if (isAsciiDigit(c))
+        return c - '0';
+    const char lower = lowerCase(c);
+    if (base == 16 && lower >= 'a' && lower <= 'f')
+        return lower - 'a' + 10;
+    return -1;
+}
+
+/// Appends what the reference that `text` begins with stands for and returns its length; 0
+/// where libxml2 might read it otherwise.
+std::size_t appendReference(std::string_view text, std::string& out) {
+    if (text.starts_with("&#")) {
+        const bool isHex = text.size() > 2 && lowerCase(text[2]) == 'x';
+        const int base = isHex ? 16 : 10;
+        std::size_t end = isHex ? 3 : 2;
+        const std::size_t firstDigit = end;
+        char32_t value = 0;
+        for (; end < text.size() && end - firstDigit < 8 && digitValue(text[end], base) >= 0; ++end)
+            value = value * base + static_cast<char32_t>(digitValue(text[end], base));
+        if (end == firstDigit || text.substr(end, 1) != ";" || !isDocumentCharacter(value))
+            return 0;
+        appendUtf8(out, value);
+        return end + 1;
+    }
+    std::size_t end = 1;
+    while (end < text.size() && end <= kLongestEntityName &&
+           (isAsciiLetter(text[end]) || isAsciiDigit(text[end])))
+        ++end;
+    if (end == 1) {
+        // An ampersand that begins no name stands for itself.
+        const char next = text.substr(1, 1).empty() ? '_' : text[1];
+        const bool mayBeginName = isAsciiLetter(next) || next == '_' || next == ':' ||
+                                  static_cast<unsigned char>(next) >= 0x80;
+        if (mayBeginName)
+            return 0;
+        out += '&';
+        return 1;
+    }
+    if (!isAsciiLetter(text[1]) || text.substr(end, 1) != ";")
+        return 0;
+    const std::string name(text.substr(1, end - 1));
+    const htmlEntityDesc* entity = htmlEntityLookup(reinterpret_cast<const xmlChar*>(name.c_str()));
+    if (!entity || entity->value == 0)
+        return 0;
+    appendUtf8(out, entity->value);
+    return end + 1;
+}
+
+/// What libxml2 does with an element that starts inside another.
+struct Placing {
+    /// It opens there, and neither closes the other nor adds an element that it takes for
+    /// granted.
+    bool isInPlace = false;
+    /// It has no content, and so ends where it starts.
+    bool isEmpty = false;
+};
+
+/// Asks libxml2 itself, with a page of the two elements and a comment.
+Placing probePlacing(std::string_view outer, std::string_view element) {
+    std::vector<std::string> context{"html"};
+    if (outer != "html")
+        context.emplace_back(outer == "head" ? "head" : "body");
+    if (outer != context.back())
+        context.emplace_back(outer);
+    std::string page;
+    for (const std::string& name : context)
+        page.append("<").append(name).append(">");
+    page.append("<").append(element).append("><!---->");
+
+    struct Events {
+        std::vector<std::string> heard;
+    } events;
+    htmlSAXHandler handler{};
+    handler.startElement = [](void* parser, const xmlChar* name, const xmlChar**) {
+        static_cast<Events*>(static_cast<htmlParserCtxt*>(parser)->_private)
+            ->heard.push_back("+" + std::string(reinterpret_cast<const char*>(name)));
+    };
+    handler.endElement = [](void* parser, const xmlChar* name) {
+        static_cast<Events*>(static_cast<htmlParserCtxt*>(parser)->_private)
+            ->heard.push_back("-" + std::string(reinterpret_cast<const char*>(name)));
+    };
+    handler.comment = [](void* parser, const xmlChar*) {
+        static_cast<Events*>(static_cast<htmlParserCtxt*>(parser)->_private)->heard.push_back("!");
+    };
+    const std::unique_ptr<htmlParserCtxt, decltype(&htmlFreeParserCtxt)> parser(htmlNewParserCtxt(),
+                                                                                htmlFreeParserCtxt);
+    if (!parser)
+        throw std::bad_alloc();
+    *parser->sax = handler;
+    parser->_private = &events;
+    htmlCtxtReadMemory(parser.get(), page.data(), static_cast<int>(page.size()), nullptr, "UTF-8",
+                       HTML_PARSE_RECOVER | HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING |
+                           HTML_PARSE_NONET | HTML_PARSE_IGNORE_ENC);
+
+    std::vector<std::string> expected;
+    expected.reserve(context.size() + 1);
+    for (const std::string& name : context)
+        expected.push_back("+" + name);
+    expected.push_back("+" + std::string(element));
+    const std::vector<std::string>& heard = events.heard;
+    const auto comment = std::find(heard.begin(), heard.end(), "!");
+    const bool isRaw = isRawText(element);
+    if (heard.size() <= expected.size() ||
+        !std::equal(expected.begin(), expected.end(), heard.begin()) ||
+        (comment == heard.end()) != isRaw)
+        return {};
+    return {.isInPlace = true,
+            .isEmpty = heard[expected.size()] == "-" + std::string(element) &&
+                       comment == heard.begin() + std::ssize(expected) + 1};
+}
+
+/// libxml2's answer for each pair of elements met so far on this thread.
+const Placing& placingOf(std::string_view outer, std::string_view element) {
+    thread_local std::unordered_map<std::string, Placing> known;
+    std::string key;
+    key.reserve(outer.size() + element.size() + 1);
+    key.append(outer).append(" ").append(element);
+    const auto found = known.find(key);
+    if (found != known.end())
+        return found->second;
+    return known.emplace(std::move(key), probePlacing(outer, element)).first->second;
+}
+
+class Scanner {
+public:
+    Scanner(std::string_view page, MarkupSink& sink) : _rest(page), _sink(sink) {}
+
+    bool scan() {
+        if (!scanProlog())
+            return false;
+        while (!_rest.empty()) {
+            const bool isRead = _rest.front() == '<'   ? scanMarkup()
+                                : _rest.front() == '&' ? scanReference()
+                                                       : scanText();
+            if (!isRead)
+                return false;
+        }
+        return _hasMetRoot && _open.empty();
+    }
+
+private:
+    /// Blanks are skipped there, as are comments and instructions, and one document type.
+    bool scanProlog() {
+        bool hasMetDocumentType = false;
+        for (;;) {
+            skipBlanks();
+            if (_rest.starts_with("<!--")) {
+                if (!skipComment())
+                    return false;
+            } else if (_rest.starts_with("<?")) {
+                if (_rest.size() < 3 || !isAsciiLetter(_rest[2]) || !skipPast(">"))
+                    return false;
+            } else if (startsWithIgnoringCase(_rest, "<!DOCTYPE") && !hasMetDocumentType) {
+                if (!skipDocumentType())
+                    return false;
+                hasMetDocumentType = true;
+            } else {
+                return true;
+            }
+        }
+    }
+
+    bool skipDocumentType() {
+        _rest.remove_prefix(9);
+        if (!skipBlanks() || nameLength() == 0)
+            return false;
+        _rest.remove_prefix(nameLength());
+        const bool hadBlank = skipBlanks();
+        if (hadBlank && startsWithIgnoringCase(_rest, "PUBLIC")) {
+            _rest.remove_prefix(6);
+            if (!skipBlanks() || !skipLiteral(true))
+                return false;
+            if (skipBlanks() && (_rest.starts_with('"') || _rest.starts_with('\'')) &&
+                !skipLiteral(false))
+                return false;
+        } else if (hadBlank && startsWithIgnoringCase(_rest, "SYSTEM")) {
+            _rest.remove_prefix(6);
+            if (!skipBlanks() || !skipLiteral(false))
+                return false;
+        }
+        skipBlanks();
+        if (!_rest.starts_with('>'))
+            return false;
+        _rest.remove_prefix(1);
+        return true;
+    }
+
+    bool skipLiteral(bool isPublicIdentifier) {
+        if (_rest.empty() || (_rest[0] != '"' && _rest[0] != '\''))
+            return false;
+        const std::size_t end = _rest.find(_rest[0], 1);
+        if (end == _rest.npos)
+            return false;
+        constexpr std::string_view punctuation = " \n-'()+,./:=?;!*#@$_%";
+        for (const char c : _rest.substr(1, end - 1)) {
+            const bool isPublicCharacter =
+                isAsciiLetter(c) || isAsciiDigit(c) ||
+                (punctuation.find(c) != punctuation.npos && c != _rest[0]);
+            if (c == '>' || (isPublicIdentifier && !isPublicCharacter))
+                return false;
+        }
+        _rest.remove_prefix(end + 1);
+        return true;
+    }
+
+    bool scanMarkup() {
+        const char next = _rest.size() > 1 ? _rest[1] : '\0';
+        if (next == '/')
+            return scanEndTag();
+        if (isAsciiLetter(next))
+            return scanStartTag();
+        if (_rest.starts_with("<!--"))
+            return skipComment();
+        // libxml2 takes any other "<" for text, unless it might begin something that it reads.
+        if (next == '\0' || next == '!' || next == '?' || next == '_' || next == ':' ||
+            !isInContent())
+            return false;
+        _sink.characters("<");
+        _rest.remove_prefix(1);
+        return true;
+    }
+
+    bool skipComment() {
+        // libxml2's versions differ on comments that end early or oddly.
+        if (_rest.starts_with("<!-->") || _rest.starts_with("<!--->"))
+            return false;
+        const std::size_t end = _rest.find("-->", 4);
+        if (end == _rest.npos || _rest.substr(0, end).find("--!>") != _rest.npos)
+            return false;
+        _rest.remove_prefix(end + 3);
+        return true;
+    }
+
+    bool scanText() {
+        std::size_t end = 0;
+        while (end < _rest.size() && _rest[end] != '<' && _rest[end] != '&')
+            ++end;
+        const std::string_view text = _rest.substr(0, end);
+        // Where no text belongs, libxml2 keeps blanks and begins a paragraph for anything else.
+        if (!isInContent() && (text.find_first_not_of(" \t\n\r") != text.npos ||
+                               _rest.substr(text.size()).starts_with('&')))
+            return false;
+        _sink.characters(text);
+        _rest.remove_prefix(text.size());
+        return true;
+    }
+
+    bool scanReference() {
+        _decoded.clear();
+        const std::size_t length = isInContent() ? appendReference(_rest, _decoded) : 0;
+        if (length == 0)
+            return false;
+        _sink.characters(_decoded);
+        _rest.remove_prefix(length);
+        return true;
+    }
+
+    bool scanStartTag() {
+        _rest.remove_prefix(1);
+        const std::optional<std::string_view> element = takeName(_elementName);
+        if (!element)
+            return false;
+        _decoded.clear();
+        _spans.clear();
+        bool isClosed = false;
+        for (;;) {
+            skipBlanks();
+            if (_rest.starts_with('>')) {
+                _rest.remove_prefix(1);
+                break;
+            }
+            if (_rest.starts_with("/>")) {
+                _rest.remove_prefix(2);
+                isClosed = true;
+                break;
+            }
+            if (!scanAttribute())
+                return false;
+        }
+
+        const Placing* placing = nullptr;
+        if (_open.empty()) {
+            // libxml2 would take the root for granted, or leave out one more.
+            if (*element != "html" || _hasMetRoot || isClosed)
+                return false;
+            _hasMetRoot = true;
+        } else {
+            placing = &placingOf(_open.back(), *element);
+            if (!placing->isInPlace || _open.size() >= kDeepestNesting)
+                return false;
+        }
+        _attributes.clear();
+        for (const auto& [name, value] : _spans)
+            _attributes.push_back({text(name), text(value)});
+        _sink.startElement(*element, _attributes);
+        if (isClosed || (placing && placing->isEmpty)) {
+            _sink.endElement(*element);
+            return true;
+        }
+        _open.emplace_back(*element);
+        return !isRawText(*element) || scanRawText();
+    }
+
+    bool scanRawText() {
+        const std::string& element = _open.back();
+        for (std::size_t end = _rest.find("</"); end != _rest.npos;
+             end = _rest.find("</", end + 1)) {
+            if (startsWithIgnoringCase(_rest.substr(end + 2), element)) {
+                if (end > 0)
+                    _sink.characters(_rest.substr(0, end));
+                _rest.remove_prefix(end);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    bool scanAttribute() {
+        const std::size_t nameAt = _decoded.size();
+        if (_rest.empty() ||
+            !(isAsciiLetter(_rest[0]) || _rest[0] == '_' || _rest[0] == ':' || _rest[0] == '.'))
+            return false;
+        const std::size_t length = nameLength();
+        if (length > kLongestName)
+            return false;
+        for (const char c : _rest.substr(0, length))
+            _decoded += lowerCase(c);
+        _rest.remove_prefix(length);
+        const Span name{nameAt, length};
+
+        skipBlanks();
+        const std::size_t valueAt = _decoded.size();
+        if (_rest.starts_with('=')) {
+            _rest.remove_prefix(1);
+            skipBlanks();
+            if (!scanValue())
+                return false;
+        }
+        _spans.push_back({name, {valueAt, _decoded.size() - valueAt}});
+        return true;
+    }
+
+    bool scanValue() {
+        const bool isQuoted = _rest.starts_with('"') || _rest.starts_with('\'');
+        const char quote = isQuoted ? _rest[0] : '\0';
+        if (isQuoted)
+            _rest.remove_prefix(1);
+        const std::size_t start = _decoded.size();
+        for (;;) {
+            if (_rest.empty() || _rest[0] == '\r')
+                return false;
+            const char c = _rest[0];
+            if (isQuoted ? c == quote : isBlank(c) || c == '>')
+                break;
+            if (c == '&') {
+                const std::size_t length = appendReference(_rest, _decoded);
+                if (length == 0)
+                    return false;
+                _rest.remove_prefix(length);
+            } else {
+                _decoded += c;
+                _rest.remove_prefix(1);
+            }
+        }
+        if (isQuoted)
+            _rest.remove_prefix(1);
+        return isQuoted || _decoded.size() > start;
+    }
+
+    bool scanEndTag() {
+        _rest.remove_prefix(2);
+        const std::optional<std::string_view> element = takeName(_endName);
+        if (!element)
+            return false;
+        skipBlanks();
+        // libxml2 mends an end tag that does not close the innermost element.
+        if (!_rest.starts_with('>') || _open.empty() || _open.back() != *element)
+            return false;
+        _rest.remove_prefix(1);
+        _sink.endElement(*element);
+        _open.pop_back();
+        return true;
+    }
+
+    /// The name of an element in lower case, in the page or else in `copy`.
+    std::optional<std::string_view> takeName(std::string& copy) {
+        if (_rest.empty() || !isAsciiLetter(_rest[0]))
+            return std::nullopt;
+        const std::size_t length = nameLength();
+        const std::string_view name = _rest.substr(0, length);
+        _rest.remove_prefix(length);
+        const char next = _rest.empty() ? '\0' : _rest[0];
+        if (length > kLongestName || !(isBlank(next) || next == '>' || next == '/'))
+            return std::nullopt;
+        if (std::none_of(name.begin(), name.end(), [](char c) { return c >= 'A' && c <= 'Z'; }))
+            return name;
+        copy.clear();
+        for (const char c : name)
+            copy += lowerCase(c);
+        return copy;
+    }
+
+    std::size_t nameLength() const {
+        std::size_t length = 0;
+        while (length < _rest.size() && isNameCharacter(_rest[length]))
+            ++length;
+        return length;
+    }
+
+    /// Whether any were skipped.
+    bool skipBlanks() {
+        std::size_t count = 0;
+        while (count < _rest.size() && isBlank(_rest[count]))
+            ++count;
+        _rest.remove_prefix(count);
+        return count > 0;
+    }
+
+    bool skipPast(std::string_view mark) {
+        const std::size_t at = _rest.find(mark);
+        if (at == _rest.npos)
+            return false;
+        _rest.remove_prefix(at + mark.size());
+        return true;
+    }
+
+    /// Whether text may come here without libxml2 taking a paragraph for granted.
+    bool isInContent() const {
+        return !_open.empty() && _open.back() != "html" && _open.back() != "head";
+    }
+
+    struct Span {
+        std::size_t at;
+        std::size_t length;
+    };
+
+    std::string_view text(Span span) const {
+        return std::string_view(_decoded).substr(span.at, span.length);
+    }
+
+    std::string_view _rest;
+    MarkupSink& _sink;
+    std::vector<std::string> _open;
+    bool _hasMetRoot = false;
+    std::string _elementName;
+    std::string _endName;
+    /// The names and values of the attributes of one tag, or the text of one reference.
+    std::string _decoded;
+    std::vector<std::pair<Span, Span>> _spans;
+    std::vector<MarkupAttribute> _attributes;
+};
+
+} // namespace
+
+bool scanTidyPage(std::string_view utf8, MarkupSink& sink) {
+    return hasOnlyDocumentCharacters(utf8) && Scanner(utf8, sink).scan();
+}
+
+} // namespace vandrel::indexer

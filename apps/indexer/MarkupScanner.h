@@ -1,0 +1,36 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+namespace vandrel::indexer {
+
+struct MarkupAttribute {
+    /// In lower case.
+    std::string_view name;
+    /// With its references replaced; empty where the attribute has no value.
+    std::string_view value;
+};
+
+/// Hears what a page's markup holds, in its order.
+class MarkupSink {
+public:
+    /// `element` is in lower case.
+    virtual void startElement(std::string_view element,
+                              std::span<const MarkupAttribute> attributes) = 0;
+    virtual void endElement(std::string_view element) = 0;
+    /// A piece of text, its references replaced.
+    virtual void characters(std::string_view text) = 0;
+
+protected:
+    ~MarkupSink() = default;
+};
+
+/// Tells `sink` what a tidy page holds, just as libxml2's tolerant HTML parser would tell it, at
+/// a tenth of the cost. A page is tidy when its elements nest and close as written, inside one
+/// `html` element, with nothing that the tolerant parser would mend or guess at. For any other
+/// page it returns false, having told `sink` only part of it, and the page is libxml2's to read.
+/// `utf8` is valid UTF-8 without zero bytes. May be called on several threads at once.
+bool scanTidyPage(std::string_view utf8, MarkupSink& sink);
+
+} // namespace vandrel::indexer

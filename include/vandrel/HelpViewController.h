@@ -135,7 +135,8 @@ public:
     bool userDeniedInternetConnection() const;
     void setUserDeniedInternetConnection(bool denied);
 
-    /// Falls back to the local file in five seconds, unless a response comes first.
+    /// Falls back to the local file in five seconds, unless the page and all that it names have
+    /// loaded first, or the view has moved on from the network copy.
     void startResponseTimer();
     void stopResponseTimer();
 

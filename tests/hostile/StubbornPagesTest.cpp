@@ -98,12 +98,18 @@ TEST_F(StubbornPagesTest, ANetworkCopyThatDoesNotFinishGivesWayToTheInstalledPag
     server.Serve("/copy/silent.html", {.delivery = HttpAnswer::Delivery::Silence});
     server.Serve("/copy/quick.html", "The network's quick page.");
     copy.addPage("silent.html", "Silent", "The installed silent page.");
+    // These answer at once, and name something that never comes.
+    server.Serve("/copy/never", {.delivery = HttpAnswer::Delivery::Silence});
+    server.Serve("/copy/script.html", "<script src=never></script>The network's page.");
+    server.Serve("/copy/image.html", "The network's page.<img src=never>");
+    for (const char* name : {"script", "image"})
+        copy.addPage(QString(name) + ".html", name, QString("The installed %1 page.").arg(name));
     open();
     Installation::registry().setIsConnected(true);
 
     window->view().handleURL(copy.url("quick.html"));
     EXPECT_TRUE(comesToShow(page(), "The network's quick page."));
-    for (const char* name : {"slow", "silent"}) {
+    for (const char* name : {"slow", "silent", "script", "image"}) {
         window->view().handleURL(copy.url(QString(name) + ".html"));
         EXPECT_TRUE(comesToShow(page(), QString("The installed %1 page.").arg(name)));
         EXPECT_EQ(server.RequestsFor("/copy/" + std::string(name) + ".html").size(), 1U);

@@ -30,7 +30,14 @@ Fallbacks::Fallbacks(const CurrentPage& page, PageLoader& loader, Alerts& alerts
     : _page(page), _loader(loader), _alerts(alerts) {
     _didReceiveResponseTimer.setSingleShot(true);
     _didReceiveResponseTimer.setInterval(std::chrono::seconds(5));
-    _didReceiveResponseTimer.callOnTimeout([this] { loadLocalURLNow(); });
+    _didReceiveResponseTimer.callOnTimeout([this] {
+        const WebFrame& frame = _page.webView().mainFrame();
+        const WebDataSource* source = frame.provisionalDataSource();
+        if (!source)
+            source = frame.dataSource();
+        if (source && source->request().route == WebRequest::Route::SharedCache)
+            loadLocalURLNow();
+    });
 
     NotificationCenter& center = NotificationCenter::shared();
     _wantsLocal = center.observe(LoadDelegateWantsLocalResourceLoaded, &page.controller(),

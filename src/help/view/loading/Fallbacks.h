@@ -35,7 +35,8 @@ public:
     std::optional<WebRequest> urlForURLToFileThatDoesNotExist(const QUrl& url,
                                                               const Requester& requester);
 
-    /// Falls back to the local file in five seconds, unless stopped.
+    /// Falls back to the local file in five seconds, unless stopped or the main frame has gone
+    /// from the network copy to another page meanwhile.
     void startResponseTimer() { _didReceiveResponseTimer.start(); }
     void stopResponseTimer() { _didReceiveResponseTimer.stop(); }
 

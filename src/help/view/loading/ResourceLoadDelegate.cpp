@@ -94,7 +94,6 @@ std::optional<WebRequest> ResourceLoadDelegate::willSendHelpRequest(const WebReq
 
 void ResourceLoadDelegate::didReceiveResponse(const WebResource& resource,
                                               const WebResponse& response) {
-    _fallbacks.stopResponseTimer();
     if (response.httpStatus != 404 && response.httpStatus != 304)
         return;
     debugLog(QString("http error: %1").arg(response.httpStatus));
@@ -102,13 +101,18 @@ void ResourceLoadDelegate::didReceiveResponse(const WebResource& resource,
     if (!resource.frame)
         return;
     resource.frame->stopLoading();
-    if (response.url.fileName() == _page.localURLForURLBeingLoaded().fileName())
+    if (response.url.fileName() == _page.localURLForURLBeingLoaded().fileName()) {
+        _fallbacks.stopResponseTimer();
         post(LoadDelegateWantsLocalResourceLoaded);
+    }
 }
 
 void ResourceLoadDelegate::didReceiveContentLength(const WebResource&, std::int64_t) {}
 
-void ResourceLoadDelegate::didFinishLoading(const WebResource&) {
+void ResourceLoadDelegate::didFinishLoading(const WebResource& resource) {
+    // A network copy has its time limit until it has loaded, with all that it names.
+    if (resource.kind == WebResource::Kind::MainDocument)
+        _fallbacks.stopResponseTimer();
     if (!_locationChanges.locationChangeDone())
         return;
     _locationChanges.setLocationChangeDone(false);

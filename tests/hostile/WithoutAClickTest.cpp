@@ -115,6 +115,8 @@ protected:
     }
 
     HostileBook evil;
+    /// Some other server.
+    LoopbackServer other;
     const FixtureBook copy;
     OpenedURLs opened;
     LogCapture log;
@@ -284,30 +286,51 @@ TEST_F(WithoutAClickTest, AClickRunsTheScriptsOfItsOwnBookAlone) {
     }
 }
 
-TEST_F(WithoutAClickTest, TheScriptsOfANetworkCopyMakeNoRequestsOfTheirOwn) {
-    const QString asks = R"js(
-        tell('done');
+TEST_F(WithoutAClickTest, ANetworkCopyMakesNoRequestsOfItsOwnButLoadsWhatItNames) {
+    const auto socketURL = [](const std::string& url) {
+        return QString::fromStdString(url).replace("http:", "ws:");
+    };
+    const QString asks = QString(R"js(
         const request = new XMLHttpRequest;
         request.open('GET', '/copy/asked?request');
         request.send();
         fetch('/copy/asked?fetch').catch(() => {});
-        navigator.sendBeacon('/copy/asked?beacon');
+        // A page of a private scheme cannot send a beacon.
         try {
+            navigator.sendBeacon('/copy/asked?beacon');
             new Worker('/copy/asked?worker');
         } catch {
         }
-        setTimeout(() => form.submit(), 100);)js";
-    const QString body = "<form id=form method=post action=/copy/asked?form></form>";
+        for (const url of ['%1', '%2'])
+            new WebSocket(url).onerror = () => {};
+        for (const form of document.forms)
+            form.submit();
+        tell('done');)js")
+                             .arg(socketURL(evil.server().URL("/copy/asked?socket")),
+                                  socketURL(other.URL("/asked?socket")));
+    // Each form has a frame of its own, since a frame takes only the last of several at once.
+    QString body = "<img src=/copy/kept?image><iframe src=/copy/kept?frame></iframe>";
+    const QStringList actions{"/copy/asked?frame", evil.serverURL("/copy/asked?absolute"),
+                              QString::fromStdString(other.URL("/asked?frame")),
+                              QString::fromStdString(other.URL("/asked?page"))};
+    for (const QString& action : actions) {
+        const QString frame = action == actions.last() ? "_self" : "sink" + action;
+        if (frame != "_self")
+            body += "<iframe name='" + frame + "'></iframe>";
+        body += "<form method=post action='" + action + "' target='" + frame +
+                "'><input name=a value=b></form>";
+    }
     evil.server().Serve("/copy/asker.html", acting(asks, body).toStdString());
     copy.addPage("asker.html", "Asker", "the installed asker");
 
     openOnline(evil.files().url("page.html"));
     window->view().handleURL(copy.url("asker.html"));
     ASSERT_TRUE(comesToShow(page(), "Nothing here."));
+    EXPECT_TRUE(waitUntil([&] { return evil.server().RequestsFor("/copy/kept").size() == 2; }));
     EXPECT_EQ(toldAfterKey(Qt::Key_A), "done");
-    (void)waitUntil([] { return false; }, std::chrono::milliseconds(500));
-    settle(page());
     EXPECT_THAT(evil.server().RequestsFor("/copy/asked"), testing::IsEmpty());
+    EXPECT_THAT(other.RequestsFor("/asked"), testing::IsEmpty());
+    EXPECT_TRUE(comesToShow(page(), "Nothing here."));
 }
 
 } // namespace

@@ -10,26 +10,21 @@ namespace vandrel {
 
 namespace {
 
-/// What a page's scripts ask for by themselves, as opposed to what its markup names.
-bool isMadeByScript(QWebEngineUrlRequestInfo::ResourceType type) {
+/// What a page sends of its own accord, as opposed to what it loads: what its scripts ask for by
+/// themselves, its sockets and the forms that it posts, into a frame or in its own place.
+bool isSentByPage(const QWebEngineUrlRequestInfo& info) {
     using Info = QWebEngineUrlRequestInfo;
+    const Info::ResourceType type = info.resourceType();
     return type == Info::ResourceTypeXhr || type == Info::ResourceTypePing ||
            type == Info::ResourceTypeWorker || type == Info::ResourceTypeSharedWorker ||
-           type == Info::ResourceTypeServiceWorker || type == Info::ResourceTypeCspReport;
+           type == Info::ResourceTypeServiceWorker || type == Info::ResourceTypeCspReport ||
+           type == Info::ResourceTypeWebSocket || info.requestMethod() != "GET";
 }
 
 } // namespace
 
 void RequestGate::interceptRequest(QWebEngineUrlRequestInfo& info) {
     using Info = QWebEngineUrlRequestInfo;
-    const WebRequest asked = fromEngineURL(info.requestUrl());
-    const bool isFrame = info.resourceType() == Info::ResourceTypeSubFrame;
-    if (info.resourceType() == Info::ResourceTypeMainFrame)
-        return;
-    if (const auto load = _loader.loadFetching(asked.url);
-        isFrame && load && load->resource.kind == WebResource::Kind::FrameDocument)
-        return;
-
     // The engine names the page that the main frame is going to as soon as it is asked for, while
     // the one that is shown still runs; and a new page may ask before the view has heard of it.
     const WebRequest page = fromEngineURL(info.firstPartyUrl());
@@ -37,8 +32,16 @@ void RequestGate::interceptRequest(QWebEngineUrlRequestInfo& info) {
     const WebRequest shown = shownSource ? shownSource->request() : page;
     const bool isFromSharedCache = page.route == WebRequest::Route::SharedCache ||
                                    shown.route == WebRequest::Route::SharedCache;
-    if (isFromSharedCache && isMadeByScript(info.resourceType()))
+    if (isFromSharedCache && isSentByPage(info))
         return info.block(true);
+
+    const WebRequest asked = fromEngineURL(info.requestUrl());
+    const bool isFrame = info.resourceType() == Info::ResourceTypeSubFrame;
+    if (info.resourceType() == Info::ResourceTypeMainFrame)
+        return;
+    if (const auto load = _loader.loadFetching(asked.url);
+        isFrame && load && load->resource.kind == WebResource::Kind::FrameDocument)
+        return;
     const WebResource resource{
         isFrame ? WebResource::Kind::FrameDocument : WebResource::Kind::Subresource, nullptr,
         page.url, _delegates.resourceLoad->identifierForInitialRequest(asked), shown.url};

@@ -9,8 +9,8 @@ namespace vandrel {
 class FrameLoader;
 
 /// Shows the resource-load delegate each request that a page makes, other than those of the loads
-/// that the FrameLoader has shown it already, and replaces or drops it as told. What the scripts of
-/// a page from the shared cache ask for by themselves is dropped.
+/// that the FrameLoader has shown it already, and replaces or drops it as told. What a page from
+/// the shared cache sends of its own accord is dropped.
 class RequestGate : public QWebEngineUrlRequestInterceptor {
 public:
     RequestGate(FrameLoader& loader, Delegates& delegates)

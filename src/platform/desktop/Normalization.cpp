@@ -20,9 +20,19 @@ bool continuesKoreanSyllable(char32_t character) {
     return character >= 0x1160 && character <= 0x11FF;
 }
 
+/// Characters that composition leaves as they are, whatever stands beside them: they neither
+/// decompose, nor combine with what comes before. Most text is of these alone.
+inline bool isLeftByComposition(char16_t unit) {
+    return unit < 0x0300 || (unit >= 0x2002 && unit < 0x20D0) || (unit >= 0x2130 && unit < 0x2329);
+}
+
 } // namespace
 
 QString normalizedText(const QString& text, QString::NormalizationForm form) {
+    if (form == QString::NormalizationForm_C &&
+        std::all_of(text.begin(), text.end(),
+                    [](QChar unit) { return isLeftByComposition(unit.unicode()); }))
+        return text;
     const QStringView units = text;
     QString done;
     qsizetype pieceStart = 0;

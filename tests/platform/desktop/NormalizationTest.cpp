@@ -17,5 +17,16 @@ TEST(Normalization, GivesQtsResultWhereverALongTextIsCut) {
     }
 }
 
+TEST(Normalization, LeavesComposedTextAsItIs) {
+    // Each begins with characters that composition leaves alone, up to one that it may not.
+    for (const char16_t* text :
+         {u"plain\u00E9 \u2014\u2192\u00A0", u"\u00C5\u212B", u"\u2190\u0338", u"\u2000",
+          u"e\u20D7", u"\u2329x", u"\u1100\u1161"}) {
+        const QString sample = QString::fromUtf16(text);
+        EXPECT_EQ(normalizedText(sample, QString::NormalizationForm_C),
+                  sample.normalized(QString::NormalizationForm_C));
+    }
+}
+
 } // namespace
 } // namespace vandrel

@@ -4,7 +4,6 @@
 #include "platform/desktop/fulltext/Words.h"
 
 #include <algorithm>
-#include <functional>
 
 namespace vandrel {
 
@@ -45,8 +44,20 @@ void FullTextIndexBuilder::storeWordForms() {
         insert.with(word, stem).step();
 }
 
+namespace {
+
+/// FNV-1a, which for words of a few letters costs a fraction of a general hash.
+std::uint32_t hashOf(std::string_view word) {
+    std::uint32_t hash = 2166136261U;
+    for (const char c : word)
+        hash = (hash ^ static_cast<unsigned char>(c)) * 16777619U;
+    return hash;
+}
+
+} // namespace
+
 std::string_view FullTextIndexBuilder::Stems::of(std::string_view word) {
-    const auto hash = static_cast<std::uint32_t>(std::hash<std::string_view>()(word));
+    const std::uint32_t hash = hashOf(word);
     std::size_t place = hash & (_slots.size() - 1);
     for (;; place = (place + 1) & (_slots.size() - 1)) {
         const Slot& slot = _slots[place];

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <array>
 
 namespace vandrel::fulltext {
 
@@ -94,11 +95,6 @@ void takeUnicodeWords(QStringView run, const std::function<void(const std::strin
     endWord();
 }
 
-char asciiLowerCase(QChar unit) {
-    const char letter = unit.toLatin1();
-    return letter >= 'A' && letter <= 'Z' ? static_cast<char>(letter - 'A' + 'a') : letter;
-}
-
 bool isAsciiLetterOrDigit(char16_t unit) {
     return (unit >= u'a' && unit <= u'z') || (unit >= u'A' && unit <= u'Z') ||
            (unit >= u'0' && unit <= u'9');
@@ -122,17 +118,38 @@ qsizetype wordLength(QStringView text) {
 }
 
 void forEachWord(QStringView text, const std::function<void(const std::string&)>& take) {
+    // Most text is ASCII, whose words are its runs of letters and digits, in lower case.
+    static constexpr auto kLowerCaseWordByte = [] {
+        std::array<char, 0x80> bytes{};
+        for (std::size_t c = '0'; c <= '9'; ++c)
+            bytes[c] = static_cast<char>(c);
+        for (std::size_t c = 'a'; c <= 'z'; ++c)
+            bytes[c] = bytes[c - 'a' + 'A'] = static_cast<char>(c);
+        return bytes;
+    }();
     std::string word;
-    while (!text.isEmpty()) {
-        const QStringView run = text.first(wordLength(text));
-        text = text.sliced(std::max<qsizetype>(run.size(), 1));
-        if (!std::all_of(run.begin(), run.end(), isAscii)) {
-            takeUnicodeWords(run, take);
-        } else if (!run.isEmpty()) {
-            word.resize(static_cast<std::size_t>(run.size()));
-            std::transform(run.begin(), run.end(), word.begin(), asciiLowerCase);
-            take(word);
+    qsizetype at = 0;
+    while (at < text.size()) {
+        word.clear();
+        qsizetype end = at;
+        for (; end < text.size(); ++end) {
+            const char16_t unit = text[end].unicode();
+            const char byte = unit < 0x80 ? kLowerCaseWordByte[unit] : '\0';
+            if (byte == '\0')
+                break;
+            word += byte;
         }
+        if (end < text.size() && !isAscii(text[end])) {
+            const qsizetype length = wordLength(text.sliced(at));
+            if (length > end - at) {
+                takeUnicodeWords(text.sliced(at, length), take);
+                at += length;
+                continue;
+            }
+        }
+        if (!word.empty())
+            take(word);
+        at = end + 1;
     }
 }
 

@@ -6,11 +6,13 @@
 
 #include <libxml/HTMLparser.h>
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
 #include <limits>
 #include <memory>
 #include <mutex>
 #include <span>
-#include <unordered_set>
 #include <vector>
 
 namespace vandrel::indexer {
@@ -24,13 +26,33 @@ std::string_view view(const xmlChar* text) {
     return text ? reinterpret_cast<const char*>(text) : "";
 }
 
-/// Whether the element can stand in the middle of a word.
+/// A name of up to eight bytes as one number, the first byte lowest; 0 for a longer one.
+constexpr std::uint64_t shortNameKey(std::string_view name) {
+    if (name.size() > sizeof(std::uint64_t))
+        return 0;
+    std::uint64_t key = 0;
+    for (std::size_t i = 0; i < name.size(); ++i)
+        key |= std::uint64_t{static_cast<unsigned char>(name[i])} << (8 * i);
+    return key;
+}
+
+/// Whether the element can stand in the middle of a word. Every element asks, so each name is
+/// looked up as a number.
 bool isInline(std::string_view element) {
-    static const std::unordered_set<std::string_view> names{
-        "a",    "abbr",   "acronym", "b",   "bdi", "bdo",  "big",  "cite", "code", "data", "del",
-        "dfn",  "em",     "font",    "i",   "ins", "kbd",  "mark", "nobr", "s",    "samp", "small",
-        "span", "strike", "strong",  "sub", "sup", "time", "tt",   "u",    "var",  "wbr"};
-    return names.contains(element);
+    static constexpr auto kNames = [] {
+        std::array<std::uint64_t, 32> keys{};
+        std::size_t i = 0;
+        for (const std::string_view name :
+             {"a",      "abbr", "acronym", "b",    "bdi",  "bdo",   "big",  "cite",
+              "code",   "data", "del",     "dfn",  "em",   "font",  "i",    "ins",
+              "kbd",    "mark", "nobr",    "s",    "samp", "small", "span", "strike",
+              "strong", "sub",  "sup",     "time", "tt",   "u",     "var",  "wbr"})
+            keys[i++] = shortNameKey(name);
+        std::sort(keys.begin(), keys.end());
+        return keys;
+    }();
+    const std::uint64_t key = shortNameKey(element);
+    return key != 0 && std::binary_search(kNames.begin(), kNames.end(), key);
 }
 
 bool isNeverShown(std::string_view element) {
@@ -51,9 +73,35 @@ struct Attributes {
     }
 };
 
+/// As QString::simplified(), with soft hyphens left out, in one pass.
+QString simplifiedWithoutSoftHyphens(QStringView text) {
+    QString plain(text.size(), Qt::Uninitialized);
+    QChar* const start = plain.data();
+    QChar* end = start;
+    bool isAfterSpace = false;
+    for (const QChar unit : text) {
+        if (unit == QChar::SoftHyphen)
+            continue;
+        if (unit.isSpace()) {
+            isAfterSpace = end != start;
+            continue;
+        }
+        if (isAfterSpace)
+            *end++ = QChar::Space;
+        isAfterSpace = false;
+        *end++ = unit;
+    }
+    plain.truncate(end - start);
+    return plain;
+}
+
 QString tidied(std::string_view utf8) {
-    return composed(
-        QString::fromUtf8(utf8.data(), std::ssize(utf8)).remove(QChar::SoftHyphen).simplified());
+    QString text = QString::fromUtf8(utf8.data(), std::ssize(utf8));
+    const QString plain = simplifiedWithoutSoftHyphens(text);
+    // Whether an empty text is null is Qt's to say, and an index keeps the difference.
+    if (plain.isEmpty())
+        return composed(text.remove(QChar::SoftHyphen).simplified());
+    return composed(plain);
 }
 
 /// The first words of a text, or its first characters where it has no spaces.
@@ -184,7 +232,8 @@ QByteArray pageText(const QByteArray& bytes) {
     // As other tools tell text from binary files.
     if (utf8.left(kBytesSniffedForText).contains('\0'))
         throw PageError("it is not text: it holds a zero byte");
-    utf8.replace('\0', ' ');
+    if (utf8.contains('\0'))
+        utf8.replace('\0', ' ');
     if (utf8.size() > std::numeric_limits<int>::max())
         throw PageError("it is too large");
     return utf8;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,12 +29,46 @@ bool isAsciiDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-bool isBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+/// What a byte may be, as a set of these.
+enum ByteClass : std::uint8_t {
+    kNameByte = 1,
+    kUpperCaseByte = 2,
+    kBlankByte = 4,
+    /// Ends a run of text.
+    kTextEnd = 8,
+    /// End runs of a value in double quotes, in single quotes or in none.
+    kDoubleQuotedEnd = 16,
+    kSingleQuotedEnd = 32,
+    kUnquotedEnd = 64,
+    /// A control character or the first byte of a character that libxml2 may drop.
+    kSuspectByte = 128,
+};
+
+constexpr std::array<std::uint8_t, 256> kByteClasses = [] {
+    std::array<std::uint8_t, 256> classes{};
+    for (int c = 0; c < 256; ++c) {
+        const bool isLetter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        const bool isName =
+            isLetter || (c >= '0' && c <= '9') || c == ':' || c == '-' || c == '_' || c == '.';
+        const bool isBlank = c == ' ' || c == '\t' || c == '\n' || c == '\r';
+        const bool endsValue = c == '&' || c == '\r';
+        classes[c] = static_cast<std::uint8_t>(
+            (isName ? kNameByte : 0) | (c >= 'A' && c <= 'Z' ? kUpperCaseByte : 0) |
+            (isBlank ? kBlankByte : 0) | (c == '<' || c == '&' ? kTextEnd : 0) |
+            (endsValue || c == '"' ? kDoubleQuotedEnd : 0) |
+            (endsValue || c == '\'' ? kSingleQuotedEnd : 0) |
+            (endsValue || isBlank || c == '>' ? kUnquotedEnd : 0) |
+            ((c < 0x20 && !isBlank) || c == 0xEF ? kSuspectByte : 0));
+    }
+    return classes;
+}();
+
+bool is(char c, ByteClass kind) {
+    return (kByteClasses[static_cast<unsigned char>(c)] & kind) != 0;
 }
 
-bool isNameCharacter(char c) {
-    return isAsciiLetter(c) || isAsciiDigit(c) || c == ':' || c == '-' || c == '_' || c == '.';
+bool isBlank(char c) {
+    return is(c, kBlankByte);
 }
 
 /// Its content runs to its end tag, whatever comes between.
@@ -64,11 +99,10 @@ bool isDocumentCharacter(char32_t c) {
 /// libxml2 drops control characters and the two noncharacters at the end of the first plane.
 bool hasOnlyDocumentCharacters(std::string_view utf8) {
     for (std::size_t i = 0; i < utf8.size(); ++i) {
-        const char c = utf8[i];
-        if (static_cast<unsigned char>(c) < 0x20 && !isBlank(c))
-            return false;
-        if (c == '\xEF' &&
-            (utf8.substr(i, 3) == "\xEF\xBF\xBE" || utf8.substr(i, 3) == "\xEF\xBF\xBF"))
+        if (!is(utf8[i], kSuspectByte))
+            continue;
+        if (utf8[i] != '\xEF' || utf8.substr(i, 3) == "\xEF\xBF\xBE" ||
+            utf8.substr(i, 3) == "\xEF\xBF\xBF")
             return false;
     }
     return true;
@@ -324,7 +358,7 @@ private:
 
     bool scanText() {
         std::size_t end = 0;
-        while (end < _rest.size() && _rest[end] != '<' && _rest[end] != '&')
+        while (end < _rest.size() && !is(_rest[end], kTextEnd))
             ++end;
         const std::string_view text = _rest.substr(0, end);
         // Where no text belongs, libxml2 keeps blanks and begins a paragraph for anything else.
@@ -414,8 +448,12 @@ private:
         const std::size_t length = nameLength();
         if (length > kLongestName)
             return false;
-        for (const char c : _rest.substr(0, length))
-            _decoded += lowerCase(c);
+        _decoded.append(_rest.substr(0, length));
+        std::transform(
+            _decoded.begin() + std::ssize(_decoded) - std::ssize(_rest.substr(0, length)),
+            _decoded.end(),
+            _decoded.begin() + std::ssize(_decoded) - std::ssize(_rest.substr(0, length)),
+            lowerCase);
         _rest.remove_prefix(length);
         const Span name{nameAt, length};
 
@@ -449,8 +487,14 @@ private:
                     return false;
                 _rest.remove_prefix(length);
             } else {
-                _decoded += c;
-                _rest.remove_prefix(1);
+                const ByteClass end = quote == '"'    ? kDoubleQuotedEnd
+                                      : quote == '\'' ? kSingleQuotedEnd
+                                                      : kUnquotedEnd;
+                std::size_t length = 1;
+                while (length < _rest.size() && !is(_rest[length], end))
+                    ++length;
+                _decoded.append(_rest.substr(0, length));
+                _rest.remove_prefix(length);
             }
         }
         if (isQuoted)
@@ -483,7 +527,7 @@ private:
         const char next = _rest.empty() ? '\0' : _rest[0];
         if (length > kLongestName || !(isBlank(next) || next == '>' || next == '/'))
             return std::nullopt;
-        if (std::none_of(name.begin(), name.end(), [](char c) { return c >= 'A' && c <= 'Z'; }))
+        if (std::none_of(name.begin(), name.end(), [](char c) { return is(c, kUpperCaseByte); }))
             return name;
         copy.clear();
         for (const char c : name)
@@ -493,7 +537,7 @@ private:
 
     std::size_t nameLength() const {
         std::size_t length = 0;
-        while (length < _rest.size() && isNameCharacter(_rest[length]))
+        while (length < _rest.size() && is(_rest[length], kNameByte))
             ++length;
         return length;
     }

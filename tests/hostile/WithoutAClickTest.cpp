@@ -286,6 +286,53 @@ TEST_F(WithoutAClickTest, AClickRunsTheScriptsOfItsOwnBookAlone) {
     }
 }
 
+// A page of one book may frame a page of another, or be framed by one, and each can rewrite the
+// other.
+TEST_F(WithoutAClickTest, AClickRunsABooksScriptOnlyWhereNoOtherPageSurroundsIt) {
+    // Each link runs Mail's script with a text of its own, and fills its frame.
+    const QString link = "<a id=planted href='help:runscript=Mail/mail.js&string=%1' "
+                         "style='display: block; height: 100vh'>planted</a>";
+    const auto plant = [&](const QString& into, const QString& text) {
+        return "<script>onload = () => " + into +
+               ".document.body.insertAdjacentHTML('beforeend', `" + link.arg(text) + "`)</script>";
+    };
+    const auto framing = [](const QUrl& url) {
+        return "<iframe src='" + url.toString() + "'></iframe>";
+    };
+    mail.addPage("framed.html", "Framed", "Framed.");
+    evil.files().addPage("framer.html", "Framer",
+                         framing(mail.url("framed.html")) + plant("frames[0]", "framer"));
+    evil.files().addPage("climber.html", "Climber", plant("parent", "climber"));
+    mail.addPage("framing.html", "Framing", framing(evil.files().url("climber.html")));
+    mail.addPage("own.html", "Own", link.arg("own"));
+    mail.addPage("own-framing.html", "Own framing", framing(mail.url("own.html")));
+
+    struct Case {
+        QUrl page;
+        QString text;
+        bool runs;
+    };
+    const Case cases[] = {
+        {evil.files().url("framer.html"), "framer", false},
+        {mail.url("framing.html"), "climber", false},
+        {mail.url("own-framing.html"), "own", true},
+    };
+    openOnline(mail.url());
+    for (const auto& [url, text, runs] : cases) {
+        SCOPED_TRACE(text.toStdString());
+        window->view().handleURL(url);
+        ASSERT_TRUE(comesToShow(page(), "planted"));
+        const qsizetype dropped = log.lines().filter("Dropping").size();
+        click(page(), "#planted");
+        if (runs) {
+            EXPECT_TRUE(waitUntil([&] { return query() == text; }));
+        } else {
+            EXPECT_TRUE(waitUntil([&] { return log.lines().filter("Dropping").size() > dropped; }));
+            EXPECT_NE(query(), text);
+        }
+    }
+}
+
 TEST_F(WithoutAClickTest, ANetworkCopyMakesNoRequestsOfItsOwnButLoadsWhatItNames) {
     const auto socketURL = [](const std::string& url) {
         return QString::fromStdString(url).replace("http:", "ws:");

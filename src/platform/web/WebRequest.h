@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QMap>
 #include <QString>
 #include <QUrl>
@@ -21,6 +22,10 @@ struct Requester {
     Kind kind = Kind::Host;
     /// For a real click on a link, the document that holds the link.
     QUrl linkingPage = {};
+    /// For a real click, the other documents that may have had a hand in the link: every one above
+    /// it, up to the main frame's, and any elsewhere in the view that can reach into it. An empty
+    /// URL stands for one that is not known.
+    QList<QUrl> surroundingPages = {};
 };
 
 struct WebRequest {

@@ -104,10 +104,24 @@ void PageLoader::runLater(const Requester& requester, std::function<void()> work
 ScriptPermission PageLoader::scriptPermission(const Requester& requester) const {
     if (requester.kind == Requester::Kind::Host)
         return ScriptPermission::anyBook();
-    const QUrl page = _networkCopies.localURLFor(requester.linkingPage);
-    if (requester.kind != Requester::Kind::RealClick || !isInRegisteredBook(page))
+    const QString book = bookOf(requester.linkingPage);
+    if (requester.kind != Requester::Kind::RealClick || book.isEmpty())
         return ScriptPermission::denied();
-    return ScriptPermission::ofBook(pathToHelpBookContainingFileAtURL(page));
+    // A page of anyone else could have written the link, or laid its own over it.
+    for (const QUrl& page : requester.surroundingPages) {
+        if (bookOf(page) != book) {
+            debugLog("A page outside the book has a hand in the link: " + page.toString());
+            return ScriptPermission::denied();
+        }
+    }
+    return ScriptPermission::ofBook(book);
+}
+
+QString PageLoader::bookOf(const QUrl& page) const {
+    QUrl file = _networkCopies.localURLFor(page);
+    if (const QUrl original = registry().localURLForCachedURL(file); !original.isEmpty())
+        file = original;
+    return isInRegisteredBook(file) ? pathToHelpBookContainingFileAtURL(file) : QString();
 }
 
 WebFrame& PageLoader::loadFrame() const {

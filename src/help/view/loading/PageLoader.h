@@ -93,6 +93,8 @@ private:
     void announceSamePage(const QUrl& file);
     void requestFile(const QUrl& file);
     ScriptPermission scriptPermission(const Requester& requester) const;
+    /// The folder of the registered book that `page` or its network copy belongs to, else empty.
+    QString bookOf(const QUrl& page) const;
 
     CurrentPage& _page;
     HelpCommands& _dispatcher;

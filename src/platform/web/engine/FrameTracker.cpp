@@ -15,6 +15,34 @@ WebRequest requestAt(const QJsonValue& engineURL) {
     return fromEngineURL(QUrl::fromEncoded(engineURL.toString().toUtf8()));
 }
 
+/// Whether a document from `a` can reach into one from `b`. All local files count as one site.
+bool isSameSite(const QUrl& a, const QUrl& b) {
+    if (a.isLocalFile() || b.isLocalFile())
+        return a.isLocalFile() && b.isLocalFile();
+    return a.scheme() == b.scheme() && a.host() == b.host() && a.port() == b.port();
+}
+
+QUrl urlIn(const WebFrame& frame) {
+    return frame.dataSource() ? frame.dataSource()->request().url : QUrl();
+}
+
+/// Requester::surroundingPages for a click in `page`, which `frame` shows.
+QList<QUrl> pagesAround(WebFrame* frame, const QUrl& page, WebFrame& mainFrame) {
+    if (!frame)
+        return {QUrl()};
+    QList<QUrl> pages;
+    QList<WebFrame*> line{frame};
+    for (WebFrame* above = frame->parentFrame(); above; above = above->parentFrame()) {
+        pages << urlIn(*above);
+        line << above;
+    }
+    for (WebFrame* other : mainFrame.frameTree()) {
+        if (!line.contains(other) && other->dataSource() && isSameSite(urlIn(*other), page))
+            pages << urlIn(*other);
+    }
+    return pages;
+}
+
 /// Nothing for a frame that its parent does not list, such as one in a shadow tree.
 std::optional<FramePath> framePathFrom(const QJsonArray& indexes) {
     FramePath path;
@@ -138,8 +166,11 @@ void FrameTracker::noteClick(WebFrame* frame, const QJsonObject& report) {
         frame->_committed->setDocumentSource(markup);
 
     Requester requester{Requester::Kind::Page};
-    if (report["isReal"].toBool())
-        requester = {Requester::Kind::RealClick, requestAt(report["url"]).url};
+    if (report["isReal"].toBool()) {
+        const QUrl page = requestAt(report["url"]).url;
+        requester = {Requester::Kind::RealClick, page,
+                     pagesAround(frame, page, _loader.mainFrame())};
+    }
     _navigations.noteClick(
         {requestAt(report["link"]).url, report["target"].toString(), frame, requester});
 }

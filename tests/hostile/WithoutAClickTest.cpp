@@ -224,10 +224,41 @@ TEST_F(WithoutAClickTest, OnlyAClickOrEnterOnTheLinkItselfRunsItsScript) {
             << key;
         EXPECT_NE(query(), "ran");
     }
+}
 
-    evaluate(page(), "run.focus()");
-    QTest::keyClick(inputWidget(page()), Qt::Key_Return);
-    EXPECT_TRUE(waitUntil([&] { return query() == "ran"; }));
+// The page decides where its scripts put the keyboard; the user, where Tab and the mouse put it.
+TEST_F(WithoutAClickTest, EnterFollowsOnlyAVisibleLinkThatTheUserMovedTo) {
+    const QString link = "<a id=%1 href='help:runscript=Mail/mail.js&string=%1' %2>%1</a> ";
+    mail.addPage("enter.html", "Enter",
+                 link.arg("hidden", "style='opacity: 0'") + link.arg("shown", ""));
+    openOnline(mail.url("enter.html"));
+    page().setFocus();
+    ASSERT_TRUE(waitUntil([&] { return evaluate(page(), "document.hasFocus()").toBool(); }));
+
+    const auto press = [&](Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+        return [=, this] { QTest::keyClick(inputWidget(page()), key, modifiers); };
+    };
+    const auto focus = [&](const QString& id) {
+        return [=, this] { evaluate(page(), id + ".focus()"); };
+    };
+    const std::tuple<std::function<void()>, QString, QString> cases[] = {
+        {focus("hidden"), "hidden", {}},
+        {focus("shown"), "shown", {}},
+        {press(Qt::Key_Backtab, Qt::ShiftModifier), "hidden", {}},
+        {press(Qt::Key_Tab), "shown", "shown"},
+    };
+    for (const auto& [move, focused, ran] : cases) {
+        SCOPED_TRACE(focused.toStdString());
+        move();
+        ASSERT_TRUE(
+            waitUntil([&] { return evaluate(page(), "document.activeElement.id") == focused; }));
+        const qsizetype dropped = log.lines().filter("Dropping").size();
+        QTest::keyClick(inputWidget(page()), Qt::Key_Return);
+        if (ran.isEmpty()) {
+            EXPECT_TRUE(waitUntil([&] { return log.lines().filter("Dropping").size() > dropped; }));
+        }
+        EXPECT_TRUE(waitUntil([&] { return query() == ran; }));
+    }
 }
 
 TEST_F(WithoutAClickTest, APageFromTheNetworkMovesTheViewToNoFileOutsideTheBooks) {

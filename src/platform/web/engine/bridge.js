@@ -51,6 +51,53 @@
             press = link ? {link, href: hrefOf(link)} : null;
     };
 
+    // Where the user, not a script, has put the keyboard: where the engine moves the focus after a
+    // real Tab or press of the mouse that the page has not cancelled, once the page has had the
+    // event. The first focus event then names the place; any other that leads elsewhere has a
+    // script behind it.
+    let userFocus = null;
+    let mover = null;
+    const noteMover = (event) => {
+        if (!event.isTrusted || (event.type === 'keydown' && event.key !== 'Tab'))
+            return;
+        mover = event;
+        setTimeout(() => mover === event && (mover = null));
+    };
+    const noteFocus = (event) => {
+        const isLeaving = event.type === 'blur' || event.type === 'focusout';
+        const target = isLeaving ? event.relatedTarget : event.composedPath()[0];
+        // The window's own focus comes and goes with the viewer's.
+        if (!event.isTrusted || (target !== null && !(target instanceof Element)))
+            return;
+        if (mover?.eventPhase === Event.NONE && !mover.defaultPrevented) {
+            mover = null;
+            userFocus = target;
+        } else if (target && target !== userFocus) {
+            userFocus = null;
+        }
+    };
+
+    // Whether the user can see the link where it is: it has a size, nothing hides it or makes it
+    // clear, and nothing lies over it. An area of an image map is seen as its image.
+    const isVisible = (link) => {
+        const map = link.closest('map');
+        const shown = map
+            ? document.querySelector(`img[usemap="#${CSS.escape(map.name)}"]`) ?? link
+            : link;
+        const box = shown.getClientRects()[0];
+        if (!box || box.width < 1 || box.height < 1 ||
+            getComputedStyle(shown).visibility !== 'visible')
+            return false;
+        for (let node = shown; node; node = node.parentElement ?? node.getRootNode().host) {
+            if (Number(getComputedStyle(node).opacity) < 0.1)
+                return false;
+        }
+        const centre = [box.x + box.width / 2, box.y + box.height / 2];
+        return shown.contains(shown.getRootNode().elementFromPoint(...centre));
+    };
+    const isEnterOnUsersLink = (event, link) => event.key === 'Enter' &&
+        event.composedPath()[0] === link && link === userFocus && isVisible(link);
+
     const reportClick = (event) => {
         const link = linkOf(event);
         if (!link)
@@ -92,8 +139,12 @@
     on('mousedown', (event) => notePress(event, linkOf(event)));
     on('keydown', (event) => {
         const link = linkOf(event);
-        notePress(event, event.key === 'Enter' && event.composedPath()[0] === link ? link : null);
+        notePress(event, link && isEnterOnUsersLink(event, link) ? link : null);
     });
+    on('mousedown', noteMover);
+    on('keydown', noteMover);
+    for (const type of ['blur', 'focusout', 'focus', 'focusin'])
+        on(type, noteFocus);
     on('click', reportClick);
     on('auxclick', (event) => event.button === 1 && reportClick(event));
     on('contextmenu', (event) => event.isTrusted && report('menu'));

@@ -256,9 +256,31 @@ TEST_F(WithoutAClickTest, EnterFollowsOnlyAVisibleLinkThatTheUserMovedTo) {
         QTest::keyClick(inputWidget(page()), Qt::Key_Return);
         if (ran.isEmpty()) {
             EXPECT_TRUE(waitUntil([&] { return log.lines().filter("Dropping").size() > dropped; }));
+            settle(page());
         }
         EXPECT_TRUE(waitUntil([&] { return query() == ran; }));
     }
+}
+
+TEST_F(WithoutAClickTest, TabLeadsFromOneFrameIntoTheNextAndEnterFollowsTheLinkThere) {
+    const QString link = "<a id=%1 href='help:runscript=Mail/mail.js&string=%1'>%1</a>";
+    mail.addPage("contents.html", "Contents", link.arg("contents"));
+    mail.addPage("body.html", "Body", link.arg("body"));
+    mail.addPage("frames.html", "Frames",
+                 "<iframe src=contents.html></iframe><iframe src=body.html></iframe>");
+    openOnline(mail.url("frames.html"));
+    ASSERT_TRUE(comesToShow(page(), "body"));
+    page().setFocus();
+    ASSERT_TRUE(waitUntil([&] { return evaluate(page(), "document.hasFocus()").toBool(); }));
+    for (const QString id : {"contents", "body"}) {
+        QTest::keyClick(inputWidget(page()), Qt::Key_Tab);
+        ASSERT_TRUE(waitUntil([&] {
+            return evaluate(page(), "frames[" + QString::number(id == "body") +
+                                        "].document.activeElement.id") == id;
+        }));
+    }
+    QTest::keyClick(inputWidget(page()), Qt::Key_Return);
+    EXPECT_TRUE(waitUntil([&] { return query() == "body"; }));
 }
 
 TEST_F(WithoutAClickTest, APageFromTheNetworkMovesTheViewToNoFileOutsideTheBooks) {

@@ -54,25 +54,40 @@
     // Where the user, not a script, has put the keyboard: where the engine moves the focus after a
     // real Tab or press of the mouse that the page has not cancelled, once the page has had the
     // event. The first focus event then names the place; any other that leads elsewhere has a
-    // script behind it.
+    // script behind it. A Tab in one frame may put the focus in another, so the move is kept in
+    // the highest frame that this one can reach.
     let userFocus = null;
-    let mover = null;
+    const moves = {mover: null};
+    Object.defineProperty(window, secret, {value: moves});
+    const sharedMoves = () => {
+        let found = moves;
+        try {
+            for (let frame = window; frame !== frame.parent && frame.parent[secret];
+                frame = frame.parent)
+                found = frame.parent[secret];
+        } catch {
+        }
+        return found;
+    };
     const noteMover = (event) => {
         if (!event.isTrusted || (event.type === 'keydown' && event.key !== 'Tab'))
             return;
-        mover = event;
-        setTimeout(() => mover === event && (mover = null));
+        const shared = sharedMoves();
+        shared.mover = event;
+        setTimeout(() => shared.mover === event && (shared.mover = null));
     };
     const noteFocus = (event) => {
         const isLeaving = event.type === 'blur' || event.type === 'focusout';
         const target = isLeaving ? event.relatedTarget : event.composedPath()[0];
-        // The window's own focus comes and goes with the viewer's.
-        if (!event.isTrusted || (target !== null && !(target instanceof Element)))
+        // Where the focus leaves the document, or the window's own comes and goes with the
+        // viewer's, the document that it goes to has the say.
+        if (!event.isTrusted || !(target instanceof Element) || target.contentWindow)
             return;
-        if (mover?.eventPhase === Event.NONE && !mover.defaultPrevented) {
-            mover = null;
+        const shared = sharedMoves();
+        if (shared.mover?.eventPhase === Event.NONE && !shared.mover.defaultPrevented) {
+            shared.mover = null;
             userFocus = target;
-        } else if (target && target !== userFocus) {
+        } else if (target !== userFocus) {
             userFocus = null;
         }
     };

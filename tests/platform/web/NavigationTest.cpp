@@ -85,7 +85,9 @@ TEST_F(Navigation, AKeyIsARealClickAndThePageKeepsTheKeyboard) {
     click(view, "b");
     ASSERT_TRUE(waitUntil(
         [&] { return hasKeyboard() && evaluate(view, "getSelection().type") == "Caret"; }));
-    evaluate(view, "document.getElementById('plain').focus()");
+    // Back from the caret to the link, as the user moves there.
+    QTest::keyClick(inputWidget(view), Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_TRUE(waitUntil([&] { return evaluate(view, "document.activeElement.id") == "plain"; }));
     const auto byKey = navigationAfter([&] { QTest::keyClick(inputWidget(view), Qt::Key_Return); });
     EXPECT_EQ(byKey.request.requester.kind, Kind::RealClick);
     EXPECT_EQ(byKey.request.url.toEncoded(), "help:search='a%20b'%20bookID=c");

@@ -63,7 +63,7 @@ std::string_view FullTextIndexBuilder::Stems::of(std::string_view word) {
         const Slot& slot = _slots[place];
         if (!slot.isUsed())
             break;
-        if (slot.hash == hash && text(slot.word, slot.wordLength) == word)
+        if (slot.hash == hash && isSameWord(slot, word))
             return text(slot.stem, slot.stemLength);
     }
     Slot& slot = _slots[place];
@@ -82,6 +82,18 @@ std::string_view FullTextIndexBuilder::Stems::of(std::string_view word) {
     if (++_count * 2 > _slots.size())
         grow();
     return found;
+}
+
+bool FullTextIndexBuilder::Stems::isSameWord(const Slot& slot, std::string_view word) const {
+    if (slot.wordLength != word.size())
+        return false;
+    // Words are short: a loop costs less than a call to memcmp.
+    const char* bytes = _bytes.data() + slot.word;
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        if (bytes[i] != word[i])
+            return false;
+    }
+    return true;
 }
 
 void FullTextIndexBuilder::Stems::grow() {

@@ -47,6 +47,7 @@ private:
         std::string_view text(std::size_t at, std::size_t length) const {
             return std::string_view(_bytes).substr(at, length);
         }
+        bool isSameWord(const Slot& slot, std::string_view word) const;
         void grow();
 
         const fulltext::Stemmer& _stemmer;

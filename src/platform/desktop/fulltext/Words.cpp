@@ -130,15 +130,13 @@ void forEachWord(QStringView text, const std::function<void(const std::string&)>
     std::string word;
     qsizetype at = 0;
     while (at < text.size()) {
-        word.clear();
+        const auto wordByte = [&](qsizetype i) {
+            const char16_t unit = text[i].unicode();
+            return unit < 0x80 ? kLowerCaseWordByte[unit] : '\0';
+        };
         qsizetype end = at;
-        for (; end < text.size(); ++end) {
-            const char16_t unit = text[end].unicode();
-            const char byte = unit < 0x80 ? kLowerCaseWordByte[unit] : '\0';
-            if (byte == '\0')
-                break;
-            word += byte;
-        }
+        while (end < text.size() && wordByte(end) != '\0')
+            ++end;
         if (end < text.size() && !isAscii(text[end])) {
             const qsizetype length = wordLength(text.sliced(at));
             if (length > end - at) {
@@ -147,8 +145,12 @@ void forEachWord(QStringView text, const std::function<void(const std::string&)>
                 continue;
             }
         }
-        if (!word.empty())
+        if (end > at) {
+            word.resize(static_cast<std::size_t>(end - at));
+            for (qsizetype i = at; i < end; ++i)
+                word[static_cast<std::size_t>(i - at)] = wordByte(i);
             take(word);
+        }
         at = end + 1;
     }
 }

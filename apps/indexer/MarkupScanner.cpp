@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
@@ -97,12 +98,33 @@ bool isDocumentCharacter(char32_t c) {
 }
 
 /// libxml2 drops control characters and the two noncharacters at the end of the first plane.
+bool isDocumentByteAt(std::string_view utf8, std::size_t at) {
+    if (!is(utf8[at], kSuspectByte))
+        return true;
+    const std::string_view bytes = utf8.substr(at, 3);
+    return utf8[at] == '\xEF' && bytes != "\xEF\xBF\xBE" && bytes != "\xEF\xBF\xBF";
+}
+
 bool hasOnlyDocumentCharacters(std::string_view utf8) {
-    for (std::size_t i = 0; i < utf8.size(); ++i) {
-        if (!is(utf8[i], kSuspectByte))
+    // Eight bytes at a time: few hold a suspect byte.
+    constexpr std::uint64_t kOnes = 0x0101010101010101;
+    constexpr std::uint64_t kHighBits = 0x8080808080808080;
+    std::size_t at = 0;
+    for (; at + sizeof(std::uint64_t) <= utf8.size(); at += sizeof(std::uint64_t)) {
+        std::uint64_t bytes = 0;
+        std::memcpy(&bytes, utf8.data() + at, sizeof bytes);
+        const std::uint64_t notEF = bytes ^ (kOnes * 0xEF);
+        const std::uint64_t hasControl = (bytes - kOnes * 0x20) & ~bytes & kHighBits;
+        const std::uint64_t hasEF = (notEF - kOnes) & ~notEF & kHighBits;
+        if ((hasControl | hasEF) == 0)
             continue;
-        if (utf8[i] != '\xEF' || utf8.substr(i, 3) == "\xEF\xBF\xBE" ||
-            utf8.substr(i, 3) == "\xEF\xBF\xBF")
+        for (std::size_t i = at; i < at + sizeof(std::uint64_t); ++i) {
+            if (!isDocumentByteAt(utf8, i))
+                return false;
+        }
+    }
+    for (; at < utf8.size(); ++at) {
+        if (!isDocumentByteAt(utf8, at))
             return false;
     }
     return true;

@@ -36,23 +36,34 @@ constexpr std::uint64_t shortNameKey(std::string_view name) {
     return key;
 }
 
+constexpr std::array<std::string_view, 32> kInlineElements{
+    "a",    "abbr",   "acronym", "b",   "bdi", "bdo",  "big",  "cite", "code", "data", "del",
+    "dfn",  "em",     "font",    "i",   "ins", "kbd",  "mark", "nobr", "s",    "samp", "small",
+    "span", "strike", "strong",  "sub", "sup", "time", "tt",   "u",    "var",  "wbr"};
+
+/// The slot of a name's key in a table of 256.
+constexpr std::size_t inlineSlot(std::uint64_t key, std::uint64_t multiplier) {
+    return static_cast<std::size_t>((key * multiplier) >> 56);
+}
+
+/// One that gives each inline element a slot of its own.
+constexpr std::uint64_t kInlineMultiplier = 0x78E510617311D8A3;
+
+constexpr auto kInlineSlots = [] {
+    std::array<std::uint64_t, 256> slots{};
+    for (const std::string_view name : kInlineElements)
+        slots[inlineSlot(shortNameKey(name), kInlineMultiplier)] = shortNameKey(name);
+    return slots;
+}();
+static_assert(std::count_if(kInlineSlots.begin(), kInlineSlots.end(), [](std::uint64_t key) {
+                  return key != 0;
+              }) == std::ssize(kInlineElements));
+
 /// Whether the element can stand in the middle of a word. Every element asks, so each name is
-/// looked up as a number.
+/// looked up as a number, in a table where no two of them meet.
 bool isInline(std::string_view element) {
-    static constexpr auto kNames = [] {
-        std::array<std::uint64_t, 32> keys{};
-        std::size_t i = 0;
-        for (const std::string_view name :
-             {"a",      "abbr", "acronym", "b",    "bdi",  "bdo",   "big",  "cite",
-              "code",   "data", "del",     "dfn",  "em",   "font",  "i",    "ins",
-              "kbd",    "mark", "nobr",    "s",    "samp", "small", "span", "strike",
-              "strong", "sub",  "sup",     "time", "tt",   "u",     "var",  "wbr"})
-            keys[i++] = shortNameKey(name);
-        std::sort(keys.begin(), keys.end());
-        return keys;
-    }();
     const std::uint64_t key = shortNameKey(element);
-    return key != 0 && std::binary_search(kNames.begin(), kNames.end(), key);
+    return key != 0 && kInlineSlots[inlineSlot(key, kInlineMultiplier)] == key;
 }
 
 bool isNeverShown(std::string_view element) {

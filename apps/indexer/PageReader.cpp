@@ -13,7 +13,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::size_t kThreads = 4;
+/// Enough to keep ahead of the thread that enters the words, which takes longer than reading;
+/// more only contend with it for the caches.
+constexpr std::size_t kThreads = 2;
 /// Starting a thread costs about as much as reading a page.
 constexpr std::size_t kPagesPerThread = 24;
 

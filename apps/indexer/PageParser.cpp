@@ -210,6 +210,19 @@ private:
     bool _hasMetDrawing = false;
 };
 
+/// Whether a tag, a comment, a declaration or a processing instruction begins anywhere: text
+/// without any is no page, however it is named.
+bool holdsMarkup(const QByteArray& text) {
+    for (qsizetype at = text.indexOf('<'); at >= 0 && at + 1 < text.size();
+         at = text.indexOf('<', at + 1)) {
+        const char next = text[at + 1];
+        const bool isLetter = (next >= 'a' && next <= 'z') || (next >= 'A' && next <= 'Z');
+        if (isLetter || next == '!' || next == '/' || next == '?')
+            return true;
+    }
+    return false;
+}
+
 PageCollector& collectorOf(void* parser) {
     return *static_cast<PageCollector*>(static_cast<htmlParserCtxt*>(parser)->_private);
 }
@@ -243,6 +256,8 @@ QByteArray pageText(const QByteArray& bytes) {
     // As other tools tell text from binary files.
     if (utf8.left(kBytesSniffedForText).contains('\0'))
         throw PageError("it is not text: it holds a zero byte");
+    if (!holdsMarkup(utf8))
+        throw PageError("it holds no markup");
     if (utf8.contains('\0'))
         utf8.replace('\0', ' ');
     if (utf8.size() > std::numeric_limits<int>::max())

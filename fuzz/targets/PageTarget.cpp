@@ -52,7 +52,13 @@ void cutIntoSentences(std::string_view page, const QString& abbreviations, bool 
 
 void index(const QByteArray& bytes) {
     constexpr std::size_t room = 40;
-    const indexer::Page page = indexer::parsePage("page.html", bytes);
+    indexer::Page page;
+    try {
+        page = indexer::parsePage("page.html", bytes);
+    } catch (const indexer::PageError&) {
+        // Left out of an index, with a warning.
+        return;
+    }
     const indexer::Page tolerant = indexer::parsePageTolerantly("page.html", bytes);
     require(page.title == tolerant.title && page.abstract == tolerant.abstract &&
                 page.text == tolerant.text && page.anchors == tolerant.anchors,

@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(Formats, Indexer, testing::Values("idx", "helpindex"));
 TEST_P(Indexer, IndexesEveryPageBelowTheFolder) {
     folder.Write("Book/A.html", "<a name=both></a>walrus");
     folder.Write("Book/a.html", "<a name=both></a><a id=印></a>walrus");
-    folder.Write("Book/sub/B.HTM", "walrus");
+    folder.Write("Book/sub/B.HTM", "<p>walrus");
     for (const char* noPage : {"Book/style.css", "Book/toctmpl.html", "Book/topicListTmpl.htm"})
         folder.Write(noPage, "walrus");
     fs::create_directory_symlink("..", folder / "Book/sub/loop");
@@ -105,33 +105,47 @@ TEST_P(Indexer, ALongPageIsSearchableToItsEndAndItsTitleIsCutWhole) {
 }
 
 TEST_P(Indexer, WarnsOfAPageThatItLeavesOutAndPrintsNamesAsTheyAre) {
-    // What is left out, and the line that says why.
-    std::vector<std::pair<std::string, std::string>> unfit = {
-        {"caf\xE9.html", "caf\\xE9.html: its name is not UTF-8"},
-        {"sub\xFF/a.html", "sub\\xFF/a.html: its name is not UTF-8"},
-        {"broken.html", "broken.html: No such file"},
+    // What is left out, what it holds, and the line that says why.
+    std::vector<std::tuple<std::string, std::string, std::string>> unfit = {
+        {"caf\xE9.html", "<p>walrus", "caf\\xE9.html: its name is not UTF-8"},
+        {"sub\xFF/a.html", "<p>walrus", "sub\\xFF/a.html: its name is not UTF-8"},
+        {"broken.html", "", "broken.html: No such file"},
         {"junk\nvandrel-index: warning: \x1B[31mforged.html",
+         std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR <p>walrus", 26),
          "junk\\nvandrel-index: warning: \\x1B[31mforged.html: it is not text"},
-        {"large.html", "large.html: it is larger than 16 MiB"},
+        {"large.html", "<p>walrus", "large.html: it is larger than 16 MiB"},
+        {"plain.html", "walrus, as 1 < 2 and <3 or <= 4", "plain.html: it holds no markup"},
+        {"junk.htm", "\x89PNG\r\n\x1A\n\x7F\xFF\xFE\x01\x02\x03 walrus \xC3\x28\x90\xA0",
+         "junk.htm: it holds no markup"},
+        {"empty.html", "", "empty.html: it holds no markup"},
     };
     if (isIdx())
-        unfit.emplace_back("a:b.html", "a:b.html: an idx file cannot hold");
-    for (const auto& [name, line] : unfit)
-        folder.Write("Book/" + name, "walrus");
+        unfit.emplace_back("a:b.html", "<p>walrus", "a:b.html: an idx file cannot hold");
+    for (const auto& [name, bytes, line] : unfit)
+        folder.Write("Book/" + name, bytes);
     fs::remove(folder / "Book/broken.html");
     fs::create_symlink("nowhere", folder / "Book/broken.html");
-    folder.Write("Book/" + unfit[3].first, std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR walrus", 23));
     fs::resize_file(folder / "Book/large.html", (std::uintmax_t{16} << 20) + 1);
-    folder.Write("Book/good.html", "walrus");
-    folder.Write("Book/utf-16.html", std::string("\xFF\xFEw\0a\0l\0r\0u\0s\0", 14));
+    // However little markup a page has, it is indexed.
+    const std::pair<const char*, std::string> fit[] = {
+        {"tag.html", "walrus<br>"},
+        {"end.html", "walrus</P>"},
+        {"comment.html", "<!---->walrus"},
+        {"declaration.xhtml", "<?xml version='1.0'?>walrus"},
+        {"utf-16.html", std::string("\xFF\xFE<\0p\0>\0w\0a\0l\0r\0u\0s\0", 20)},
+    };
+    for (const auto& [name, bytes] : fit)
+        folder.Write(std::string("Book/") + name, bytes);
 
     ASSERT_EQ(run(), 0);
     const std::string warnings = errors.str();
-    for (const auto& [name, line] : unfit)
+    for (const auto& [name, bytes, line] : unfit)
         EXPECT_THAT(warnings, HasSubstr("vandrel-index: warning: left out " + line));
     EXPECT_THAT(warnings, Not(HasSubstr("\x1B")));
     EXPECT_EQ(std::count(warnings.begin(), warnings.end(), '\n'), std::ssize(unfit));
-    EXPECT_THAT(names(search("walrus")), UnorderedElementsAre("good.html", "utf-16.html"));
+    EXPECT_THAT(names(search("walrus")),
+                UnorderedElementsAre("tag.html", "end.html", "comment.html", "declaration.xhtml",
+                                     "utf-16.html"));
 }
 
 TEST_P(Indexer, WarnsOfWordsThatItLeavesOut) {
@@ -148,8 +162,8 @@ TEST_P(Indexer, WarnsOfWordsThatItLeavesOut) {
             page += words[word] + ' ';
         return page;
     };
-    folder.Write("Book/cut.html", pageOf(1200) + "walrus");
-    folder.Write("Book/whole.html", pageOf(990) + "qbaaz walrus");
+    folder.Write("Book/cut.html", "<p>" + pageOf(1200) + "walrus");
+    folder.Write("Book/whole.html", "<p>" + pageOf(990) + "qbaaz walrus");
 
     std::vector<std::string> warnings;
     indexer::IndexingListener listener;
@@ -164,7 +178,7 @@ TEST_P(Indexer, WarnsOfWordsThatItLeavesOut) {
 }
 
 TEST_P(Indexer, StoresTheRemoteRoot) {
-    folder.Write("Book/a.html", "walrus");
+    folder.Write("Book/a.html", "<p>walrus");
     ASSERT_EQ(run({"--remote-root", "https://example.org/a b", "--prefer-network"}), 0);
     EXPECT_EQ(HelpIndex(file()).remoteRoot(), "https://example.org/a%20b/");
     EXPECT_TRUE(HelpIndex(file()).networkFilesPreferred());
@@ -179,7 +193,7 @@ TEST_P(Indexer, AFailureIsOneLineAndLeavesTheOldIndex) {
                     MatchesRegex(std::string("vandrel-index: [^\n]*") + words + "[^\n]*\n"));
     };
     expectFailure(1, {}, "No such file");
-    const fs::path page = folder.Write("Book/a.html", "walrus");
+    const fs::path page = folder.Write("Book/a.html", "<p>walrus");
     fs::create_directories(file().toStdString());
     expectFailure(1, {}, "cannot write");
     fs::remove(file().toStdString());

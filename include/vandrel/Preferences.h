@@ -45,8 +45,8 @@ public:
     /// Gives the key a value for this run, used while none is stored.
     void registerDefault(const QString& key, const QVariant& value);
     /// Writes the domain's changes, keeping those that other processes made to other keys. False
-    /// when they could not be written, and then the process keeps them; the file is not touched
-    /// when it is something else than a regular file, and reads as empty.
+    /// when they could not be written, and then the log says why and the process keeps them; the
+    /// file is not touched when it is something else than a regular file, and reads as empty.
     bool synchronize();
 
 private:

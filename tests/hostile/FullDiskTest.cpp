@@ -1,6 +1,9 @@
+#include "help/library/util/FrameworkPrefs.h"
 #include "help/library/util/HelpFolders.h"
 #include "help/view/HelpWindowTest.h"
+#include "platform/desktop/Bundle.h"
 #include "platform/desktop/Files.h"
+#include "platform/desktop/PropertyList.h"
 #include "support/Engine.h"
 #include "support/FaultyFileSystem.h"
 
@@ -54,6 +57,12 @@ public:
         while (::write(file, block.data(), block.size()) > 0) {
         }
         ::close(file);
+    }
+
+    /// Gives back the room that fill() took.
+    void empty() {
+        _seam.reset();
+        QFile::remove(_folder + "/filler");
     }
 
     /// What the system says of a write that fails there.
@@ -151,6 +160,34 @@ TEST_F(FullDiskTest, AListOfBooksThatCannotBeWrittenStaysAsItWasAndIsLogged) {
     Installation::restart();
     EXPECT_EQ(readRegularFile(list), written);
     EXPECT_THAT(log.lines(), testing::Contains("Could not write " + list + ": " + disk.reason()));
+}
+
+TEST_F(FullDiskTest, APreferenceThatCannotBeWrittenIsKeptAndLoggedWithTheReason) {
+    const QString folder = homePath() + "/.config";
+    const QString file = folder + '/' + kFrameworkBundleIdentifier + ".plist";
+    const auto storedSize = [&] {
+        return readPropertyListDictionary(file)
+            .value_or(QVariantMap())
+            .value(USER_PREFERRED_FONT_SIZE_KEY);
+    };
+    SmallDisk disk(folder);
+    open();
+    window->controller().setFontSize(20);
+    ASSERT_EQ(storedSize(), 20);
+    const QStringList entries = entriesOf(folder);
+
+    disk.fill();
+    window->controller().setFontSize(24);
+    EXPECT_THAT(log.lines(), testing::Contains("Could not write " + file + ": " + disk.reason()));
+    QStringList left = entriesOf(folder);
+    left.removeAll("filler");
+    EXPECT_EQ(left, entries);
+    EXPECT_EQ(storedSize(), 20);
+
+    // The change waits for the next write that finds room.
+    disk.empty();
+    EXPECT_TRUE(FrameworkPrefs().synchronize());
+    EXPECT_EQ(storedSize(), 24);
 }
 
 } // namespace

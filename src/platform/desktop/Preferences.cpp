@@ -4,14 +4,21 @@
 #include "platform/desktop/Files.h"
 #include "platform/desktop/PropertyList.h"
 #include "platform/desktop/SpecialFolders.h"
+#include "platform/os/File.h"
 
+#include <QFile>
 #include <QFileInfo>
-#include <QIODevice>
 #include <QLocale>
-#include <QSettings>
 
+#include <cerrno>
+#include <filesystem>
 #include <mutex>
+#include <system_error>
 #include <utility>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace vandrel {
 namespace {
@@ -37,14 +44,23 @@ ProcessState& processState() {
 }
 
 /// A damaged file reads as empty, so that it can be written over.
-bool readSettings(QIODevice& file, QSettings::SettingsMap& values) {
-    values = asDictionary(parsePropertyList(file.readAll()).value).value_or(QVariantMap());
-    return true;
+QVariantMap valuesIn(const QByteArray& file) {
+    return asDictionary(parsePropertyList(file).value).value_or(QVariantMap());
 }
 
-bool writeSettings(QIODevice& file, const QSettings::SettingsMap& values) {
-    const QByteArray bytes = serializePropertyList(values);
-    return file.write(bytes) == bytes.size();
+/// What the file holds, or the one a link leads to; nothing when there is none. Throws
+/// std::system_error when it is there but cannot be read.
+QByteArray contentsOf(const QString& path) {
+    try {
+        const std::unique_ptr<os::File> file = os::OpenFile(QFile::encodeName(path).constData());
+        QByteArray bytes(static_cast<qsizetype>(file->Size()), Qt::Uninitialized);
+        bytes.truncate(static_cast<qsizetype>(file->ReadChars(0, bytes)));
+        return bytes;
+    } catch (const std::system_error& error) {
+        if (error.code() == std::errc::no_such_file_or_directory)
+            return {};
+        throw;
+    }
 }
 
 QString settingsPath(const QString& domain) {
@@ -59,11 +75,27 @@ bool isUsable(const QString& path) {
     return file.isFile() || !file.exists();
 }
 
-/// Property lists keep a value's type, which the usual format of QSettings forgets.
-QSettings openSettings(const QString& path) {
-    static const auto format = QSettings::registerFormat("plist", readSettings, writeSettings);
-    return {path, format};
-}
+/// Lets one writer of the preferences folder at a time, of any process, read a domain's file and
+/// replace it, so that two processes that change one domain at once both keep their changes.
+/// Where the folder cannot be locked, the writer goes on alone.
+class FolderLock {
+public:
+    explicit FolderLock(const QString& folder)
+        : _descriptor(
+              ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+        while (_descriptor >= 0 && ::flock(_descriptor, LOCK_EX) != 0 && errno == EINTR) {
+        }
+    }
+    ~FolderLock() {
+        if (_descriptor >= 0)
+            ::close(_descriptor);
+    }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+private:
+    int _descriptor;
+};
 
 } // namespace
 
@@ -91,10 +123,10 @@ QStringList Preferences::userLanguages() {
 QVariant Preferences::value(const QString& key) const {
     const std::scoped_lock lock(processState().mutex);
     const DomainState& state = processState().domains[_domain];
-    const QString path = settingsPath(_domain);
-    const QVariant stored = state.changes.contains(key) ? state.changes.value(key)
-                            : isUsable(path)            ? openSettings(path).value(key)
-                                                        : QVariant();
+    const QVariant stored =
+        state.changes.contains(key)
+            ? state.changes.value(key)
+            : valuesIn(readRegularFile(settingsPath(_domain)).value_or(QByteArray())).value(key);
     return stored.isValid() ? stored : state.defaults.value(key);
 }
 
@@ -128,6 +160,8 @@ void Preferences::registerDefault(const QString& key, const QVariant& value) {
 bool Preferences::synchronize() {
     const std::scoped_lock lock(processState().mutex);
     QVariantMap& changes = processState().domains[_domain].changes;
+    if (changes.isEmpty())
+        return true;
     const QString path = settingsPath(_domain);
     if (!isUsable(path)) {
         systemLog(QString("Preferences file %1 is not a regular file. Changes are kept until the "
@@ -135,25 +169,34 @@ bool Preferences::synchronize() {
                       .arg(path));
         return false;
     }
-    // The file is written in place of a link, never through it: a copy of what it leads to takes
-    // its place first, so that no stored value is lost.
-    if (QFileInfo(path).isSymLink()) {
-        const std::optional<QByteArray> linked = readRegularFile(path);
-        if (const auto failure = replaceFile(path, linked.value_or(QByteArray()))) {
-            systemLog(QString("Could not write %1: %2").arg(path, *failure));
-            return false;
-        }
+    const QString folder = QFileInfo(path).absolutePath();
+    std::error_code madeFolder;
+    std::filesystem::create_directories(QFile::encodeName(folder).constData(), madeFolder);
+    if (madeFolder) {
+        systemLog(QString("Could not write %1: %2")
+                      .arg(path, QString::fromLocal8Bit(madeFolder.message())));
+        return false;
     }
-    QSettings settings = openSettings(path);
+    const FolderLock writing(folder);
+    QVariantMap values;
+    try {
+        values = valuesIn(contentsOf(path));
+    } catch (const std::system_error& error) {
+        systemLog(QString("Could not read %1: %2")
+                      .arg(path, QString::fromLocal8Bit(error.code().message())));
+        return false;
+    }
     for (const auto [key, changed] : changes.asKeyValueRange()) {
         if (changed.isValid())
-            settings.setValue(key, changed);
+            values.insert(key, changed);
         else
-            settings.remove(key);
+            values.remove(key);
     }
-    settings.sync();
-    if (settings.status() != QSettings::NoError)
+    // In place of a link, never through it: what the link led to comes along in the copy.
+    if (const auto failure = replaceFile(path, serializePropertyList(values))) {
+        systemLog(QString("Could not write %1: %2").arg(path, *failure));
         return false;
+    }
     changes.clear();
     return true;
 }

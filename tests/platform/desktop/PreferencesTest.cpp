@@ -7,6 +7,9 @@
 
 #include <QDir>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <gmock/gmock.h>
 
 namespace vandrel {
@@ -49,6 +52,29 @@ TEST(Preferences, AreWrittenInPlaceOfALinkAndNotThroughIt) {
     EXPECT_EQ(readPropertyListDictionary(fileOf(preferences)),
               (QVariantMap{{"Size", 3}, {"Theirs", "x"}}));
     EXPECT_EQ(readRegularFile(elsewhere), theirs);
+}
+
+TEST(Preferences, ProcessesThatWriteOneDomainAtOnceKeepAllTheirChanges) {
+    constexpr int kProcesses = 4;
+    constexpr int kChanges = 20;
+    for (int process = 0; process < kProcesses; ++process) {
+        if (fork() != 0)
+            continue;
+        for (int change = 0; change < kChanges; ++change) {
+            Preferences preferences("org.example.shared");
+            preferences.setValue(QString("%1.%2").arg(process).arg(change), change);
+            if (!preferences.synchronize())
+                _exit(1);
+        }
+        _exit(0);
+    }
+    int status = 0;
+    while (wait(&status) > 0)
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(readPropertyListDictionary(fileOf(Preferences("org.example.shared")))
+                  .value_or(QVariantMap())
+                  .size(),
+              kProcesses * kChanges);
 }
 
 TEST(Preferences, AValueOfAnotherTypeCountsAsAbsent) {

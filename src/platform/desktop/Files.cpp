@@ -39,10 +39,11 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes) {
            file.write(bytes) == bytes.size() && file.commit();
 }
 
-std::optional<QString> replaceFile(const QString& path, const QByteArray& bytes) {
-    if (path.isEmpty())
-        return QString("No file name");
-    const QByteArray name = QFile::encodeName(path);
+namespace {
+
+/// Writes the bytes to a new file whose name is `name` and a suffix, and returns that name. Throws
+/// std::system_error, and then leaves no such file behind.
+QByteArray writeNewFile(const QByteArray& name, const QByteArray& bytes) {
     QByteArray temporary;
     try {
         std::unique_ptr<os::File> file;
@@ -60,16 +61,45 @@ std::optional<QString> replaceFile(const QString& path, const QByteArray& bytes)
         file->Write(0, {reinterpret_cast<const std::uint8_t*>(bytes.constData()),
                         static_cast<std::size_t>(bytes.size())});
         file->Sync();
-        file.reset();
-        if (std::rename(temporary.constData(), name.constData()) != 0)
-            throw std::system_error(errno, std::generic_category());
+        return temporary;
+    } catch (const std::system_error&) {
+        if (!temporary.isEmpty())
+            std::remove(temporary.constData());
+        throw;
+    }
+}
+
+QString reasonOf(const std::system_error& error) {
+    return QString::fromLocal8Bit(error.code().message());
+}
+
+} // namespace
+
+std::optional<QString> replaceFile(const QString& path, const QByteArray& bytes) {
+    if (path.isEmpty())
+        return QString("No file name");
+    const QByteArray name = QFile::encodeName(path);
+    try {
+        const QByteArray temporary = writeNewFile(name, bytes);
+        if (std::rename(temporary.constData(), name.constData()) != 0) {
+            const std::system_error error(errno, std::generic_category());
+            std::remove(temporary.constData());
+            throw error;
+        }
         // The rename has changed the folder after the file, which would look older than it.
         ::utimensat(AT_FDCWD, name.constData(), nullptr, AT_SYMLINK_NOFOLLOW);
         return std::nullopt;
     } catch (const std::system_error& error) {
-        if (!temporary.isEmpty())
-            std::remove(temporary.constData());
-        return QString::fromLocal8Bit(error.code().message());
+        return reasonOf(error);
+    }
+}
+
+std::optional<QString> whyWritingFails(const QString& folder, const QByteArray& bytes) {
+    try {
+        std::remove(writeNewFile(QFile::encodeName(folder) + "/.room", bytes).constData());
+        return std::nullopt;
+    } catch (const std::system_error& error) {
+        return reasonOf(error);
     }
 }
 

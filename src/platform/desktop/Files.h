@@ -24,6 +24,10 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes);
 /// through os::OpenFile().
 std::optional<QString> replaceFile(const QString& path, const QByteArray& bytes);
 
+/// Why the bytes cannot be written to a new file in `folder`: the system's reason, or nothing when
+/// they can. For a writer that does not tell why it failed. No file is left behind.
+std::optional<QString> whyWritingFails(const QString& folder, const QByteArray& bytes);
+
 enum class Links { Follow, DoNotFollow };
 
 /// When the item was last changed, to the millisecond; nothing when there is no such item.

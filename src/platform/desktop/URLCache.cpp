@@ -1,5 +1,9 @@
 #include "platform/desktop/URLCache.h"
 
+#include "platform/desktop/Diagnostics.h"
+#include "platform/desktop/Files.h"
+
+#include <QDir>
 #include <QIODevice>
 #include <QNetworkDiskCache>
 
@@ -68,11 +72,21 @@ void URLCache::store(const Response& response) {
 
     const std::scoped_lock lock(_mutex);
     _memory.insert(key, new Response(response), costOf(response));
-    QIODevice* const file = _disk ? _disk->prepare(response.metaData) : nullptr;
+    if (!_disk)
+        return;
+    QIODevice* const file = _disk->prepare(response.metaData);
     if (file && file->write(response.body) == response.body.size())
         _disk->insert(file);
-    else if (_disk)
+    else
         _disk->remove(key);
+    if (!response.metaData.saveToDisk() || _disk->metaData(key).isValid())
+        return;
+    // The disk cache keeps to itself why it kept nothing, so the system is asked. Where it has no
+    // objection, the disk cache refused the answer by its own rules.
+    const QString folder = QDir::cleanPath(_disk->cacheDirectory());
+    if (const auto reason = whyWritingFails(folder, response.body))
+        systemLog(QString("Could not keep %1 in the URL cache %2: %3")
+                      .arg(key.toString(), folder, *reason));
 }
 
 void URLCache::remove(const QUrl& url) {

@@ -4,12 +4,13 @@
 #include "platform/desktop/URLCache.h"
 #include "support/Desktop.h"
 #include "support/LoopbackServer.h"
+#include "support/SmallDisk.h"
 #include "support/TempFolder.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <future>
 
@@ -110,6 +111,28 @@ TEST_F(URLLoadingTest, AnAnswerWithoutALengthIsShownButNotKept) {
     EXPECT_EQ(load(chunked, CachePolicy::Default)->readAll(), "page");
     EXPECT_TRUE(URLCache::shared().hasResponse(chunked));
     EXPECT_EQ(fetchOnWorker(chunked), "page");
+}
+
+TEST_F(URLLoadingTest, AnAnswerThatFindsNoRoomOnDiskIsShownAndTheReasonLogged) {
+    const test::SmallDisk disk(256 << 10);
+    if (!disk.isMounted())
+        GTEST_SKIP() << "no disk of its own can be mounted";
+    const QString folder = disk.Path().c_str();
+    URLCache::shared().configure(1 << 16, 1 << 20, folder);
+    disk.Fill();
+    const test::LogCapture log;
+    // The cache packs some answers in memory first and writes others as they come.
+    for (const std::string type : {"text/html", "image/png"}) {
+        const QUrl url = serve("/" + type, {.body = "page", .contentType = type});
+        EXPECT_EQ(load(url, CachePolicy::Default)->readAll(), "page") << type;
+        EXPECT_THAT(log.lines(),
+                    testing::Contains("Could not keep " + url.toString() + " in the URL cache " +
+                                      folder + ": No space left on device"))
+            << type;
+    }
+    URLCache::shared().configure(1 << 16, 1 << 20, folder);
+    EXPECT_EQ(load(QUrl(server.URL("/text/html").c_str()), CachePolicy::CacheOnly)->error(),
+              QNetworkReply::ContentNotFoundError);
 }
 
 TEST_F(URLLoadingTest, AFetchGivesOnlyACompletePageInTime) {

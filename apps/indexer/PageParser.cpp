@@ -12,7 +12,11 @@
 #include <limits>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <span>
+#include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace vandrel::indexer {
@@ -84,35 +88,73 @@ struct Attributes {
     }
 };
 
-/// As QString::simplified(), with soft hyphens left out, in one pass.
-QString simplifiedWithoutSoftHyphens(QStringView text) {
-    QString plain(text.size(), Qt::Uninitialized);
-    QChar* const start = plain.data();
-    QChar* end = start;
+/// The character that a valid UTF-8 sequence of more than one byte begins `text` with, and the
+/// length of the sequence; a length of 0 for any other bytes.
+std::pair<char32_t, std::size_t> wideCharacterAt(std::string_view text) {
+    const auto lead = static_cast<unsigned char>(text[0]);
+    const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
+    if (length == 0 || lead > 0xF4 || text.size() < length)
+        return {0, 0};
+    char32_t character = lead & (0x3F >> (length - 1));
+    for (std::size_t i = 1; i < length; ++i) {
+        const auto next = static_cast<unsigned char>(text[i]);
+        if ((next & 0xC0) != 0x80)
+            return {0, 0};
+        character = (character << 6) | (next & 0x3F);
+    }
+    const char32_t least = length == 3 ? 0x800 : length == 4 ? 0x10000 : 0x80;
+    if (character < least || character > 0x10FFFF || (character >= 0xD800 && character < 0xE000))
+        return {0, 0};
+    return {character, length};
+}
+
+/// QString::fromUtf8(utf8).remove(QChar::SoftHyphen).simplified(), in one pass over the bytes;
+/// nothing where they are not all valid UTF-8.
+std::optional<std::string> simplifiedWithoutSoftHyphens(std::string_view utf8) {
+    // It is never longer, so the bytes are written without a check of the room left.
+    std::string plain(utf8.size(), '\0');
+    char* const start = plain.data();
+    char* end = start;
     bool isAfterSpace = false;
-    for (const QChar unit : text) {
-        if (unit == QChar::SoftHyphen)
-            continue;
-        if (unit.isSpace()) {
-            isAfterSpace = end != start;
+    const auto put = [&](std::string_view bytes) {
+        if (std::exchange(isAfterSpace, false))
+            *end++ = ' ';
+        for (const char c : bytes)
+            *end++ = c;
+    };
+    for (std::size_t at = 0; at < utf8.size();) {
+        const char c = utf8[at];
+        // Most of a text is ASCII letters, digits and marks.
+        if (c > ' ' && c <= '~') {
+            put(utf8.substr(at++, 1));
             continue;
         }
-        if (isAfterSpace)
-            *end++ = QChar::Space;
-        isAfterSpace = false;
-        *end++ = unit;
+        auto [character, length] =
+            std::pair<char32_t, std::size_t>{static_cast<unsigned char>(c), 1};
+        if (character >= 0x80) {
+            std::tie(character, length) = wideCharacterAt(utf8.substr(at));
+            if (length == 0)
+                return std::nullopt;
+        }
+        if (QChar::isSpace(character))
+            isAfterSpace = end != start;
+        else if (character != QChar::SoftHyphen)
+            put(utf8.substr(at, length));
+        at += length;
     }
-    plain.truncate(end - start);
+    plain.resize(static_cast<std::size_t>(end - start));
     return plain;
 }
 
 QString tidied(std::string_view utf8) {
-    QString text = QString::fromUtf8(utf8.data(), std::ssize(utf8));
-    const QString plain = simplifiedWithoutSoftHyphens(text);
+    const std::optional<std::string> plain = simplifiedWithoutSoftHyphens(utf8);
     // Whether an empty text is null is Qt's to say, and an index keeps the difference.
-    if (plain.isEmpty())
-        return composed(text.remove(QChar::SoftHyphen).simplified());
-    return composed(plain);
+    if (!plain || plain->empty()) {
+        return composed(QString::fromUtf8(utf8.data(), std::ssize(utf8))
+                            .remove(QChar::SoftHyphen)
+                            .simplified());
+    }
+    return composed(QString::fromUtf8(plain->data(), std::ssize(*plain)));
 }
 
 /// The first words of a text, or its first characters where it has no spaces.

@@ -16,6 +16,7 @@ TEST(PageParser, TakesOnlyWhatAReaderSees) {
         {"<div hidden>no<br><p>no</div><template>no</template>yes", "yes"},
         {"<main><svg><title>no</title></svg><section>yes</section></main>", "yes"},
         {"<p>a &lt; b&nbsp;&amp; &#x5370; e&#769;", "a < b & 印 é"},
+        {"<p> a\u2003b\u3000\u00ADc \n\u00A0d\u2028 ", "a b c d"},
         {QByteArray(8000, ' ') + QByteArray("zero\0byte<br>", 13), "zero byte"},
         {QByteArray("<div>").repeated(2000) + "deep", "deep"},
     };

@@ -4,12 +4,15 @@
 
 #include <QCborArray>
 #include <QCborMap>
+#include <QCborStreamWriter>
 #include <QCborValue>
 
 namespace vandrel {
 namespace {
 
 constexpr int kMaxDepth = 64;
+/// For the keys and whatever is not bytes.
+constexpr qsizetype kRoomForTheRest = 4096;
 
 QVariant plainValue(const QCborValue& value, int depth);
 
@@ -47,7 +50,30 @@ QVariant plainValue(const QCborValue& value, int depth) {
 } // namespace
 
 QByteArray archiveDictionary(const QVariantMap& dictionary) {
-    return QCborMap::fromVariantMap(dictionary).toCborValue().toCbor();
+    // An index's dictionary holds megabytes of bytes, strings and flags: written straight, as
+    // QCborValue would write them, they are copied once and not three times.
+    qsizetype size = 0;
+    for (const QVariant& value : dictionary) {
+        const int type = value.typeId();
+        if (type != QMetaType::QByteArray && type != QMetaType::QString && type != QMetaType::Bool)
+            return QCborMap::fromVariantMap(dictionary).toCborValue().toCbor();
+        size += type == QMetaType::QByteArray ? value.toByteArray().size() : 0;
+    }
+    QByteArray bytes;
+    bytes.reserve(size + kRoomForTheRest);
+    QCborStreamWriter writer(&bytes);
+    writer.startMap(dictionary.size());
+    for (auto entry = dictionary.begin(); entry != dictionary.end(); ++entry) {
+        writer.append(entry.key());
+        if (entry->typeId() == QMetaType::QByteArray)
+            writer.append(entry->toByteArray());
+        else if (entry->typeId() == QMetaType::QString)
+            writer.append(entry->toString());
+        else
+            writer.append(entry->toBool());
+    }
+    writer.endMap();
+    return bytes;
 }
 
 std::optional<QVariantMap> unarchiveDictionary(const QByteArray& bytes) {

@@ -4,6 +4,8 @@
 #include "support/Desktop.h"
 #include "support/TempFolder.h"
 
+#include <QCborMap>
+#include <QCborValue>
 #include <QDateTime>
 
 #include <gtest/gtest.h>
@@ -75,6 +77,15 @@ TEST(Archive, ComesBackWholeOrNotAtAll) {
     EXPECT_EQ(unarchiveDictionary(bytes + 'x'), std::nullopt);
     for (qsizetype size = 0; size < bytes.size(); ++size)
         EXPECT_EQ(unarchiveDictionary(bytes.first(size)), std::nullopt) << size;
+}
+
+TEST(Archive, WritesAnIndexsDictionaryAsCborValuesWouldWriteIt) {
+    const QVariantMap index{{"bytes", QByteArray(70000, 'x')},
+                            {"empty", QByteArray()},
+                            {"flag", true},
+                            {"text", "é"},
+                            {"\u00FC", QString()}};
+    EXPECT_EQ(archiveDictionary(index), QCborMap::fromVariantMap(index).toCborValue().toCbor());
 }
 
 TEST(Archive, KeepsOnlyPlainValuesUnderTextKeys) {

@@ -4,6 +4,7 @@
 #include "platform/desktop/fulltext/Words.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace vandrel {
 
@@ -66,15 +67,18 @@ std::string_view FullTextIndexBuilder::Stems::of(std::string_view word) {
         if (slot.hash == hash && isSameWord(slot, word))
             return text(slot.stem, slot.stemLength);
     }
+    const std::string stem = _stemmer.stem(word);
+    // The slots are small, so that more of them stay in the caches.
+    if (_bytes.size() + word.size() + stem.size() > std::numeric_limits<std::uint32_t>::max())
+        throw fulltext::DatabaseError("a book has more than 4 GiB of different words");
     Slot& slot = _slots[place];
     slot.hash = hash;
-    slot.word = _bytes.size();
+    slot.word = static_cast<std::uint32_t>(_bytes.size());
     slot.wordLength = static_cast<std::uint32_t>(word.size());
     _bytes.append(word);
-    const std::string stem = _stemmer.stem(word);
     slot.stem = slot.word;
     if (stem != word) {
-        slot.stem = _bytes.size();
+        slot.stem = static_cast<std::uint32_t>(_bytes.size());
         _bytes.append(stem);
     }
     slot.stemLength = static_cast<std::uint32_t>(stem.size());

@@ -36,8 +36,8 @@ private:
 
     private:
         struct Slot {
-            std::size_t word = 0;
-            std::size_t stem = 0;
+            std::uint32_t word = 0;
+            std::uint32_t stem = 0;
             std::uint32_t wordLength = 0;
             std::uint32_t stemLength = 0;
             std::uint32_t hash = 0;

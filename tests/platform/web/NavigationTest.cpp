@@ -50,6 +50,10 @@ TEST_F(Navigation, AClickNamesItsFramesEvenWithoutJavaScript) {
     EXPECT_EQ(link.frame, view.mainFrame().findFrameNamed("body"));
     EXPECT_EQ(link.request.requester.kind, Kind::RealClick);
     EXPECT_EQ(link.request.requester.linkingPage.fileName(), "nav.html");
+    QStringList around;
+    for (const QUrl& page : link.request.requester.surroundingPages)
+        around << page.fileName();
+    EXPECT_EQ(around, QStringList({"set.html", "one.html"}));
 
     finish([&] { link.frame->loadRequest({write("it's three.html", "three")}); });
     EXPECT_EQ(pageText(view), "nav|three");
@@ -78,21 +82,47 @@ TEST_F(Navigation, OnlyTheUsersClickOnThatVeryLinkIsReal) {
     }
 }
 
+// Enter on a link is a click where the user has moved to it.
 TEST_F(Navigation, AKeyIsARealClickAndThePageKeepsTheKeyboard) {
     load(write("page.html",
                "<a id=plain href=\"help:search='a b' bookID=c\">plain</a> <b>text</b>"));
     const auto hasKeyboard = [&] { return evaluate(view, "document.hasFocus()").toBool(); };
-    click(view, "b");
-    ASSERT_TRUE(waitUntil(
-        [&] { return hasKeyboard() && evaluate(view, "getSelection().type") == "Caret"; }));
-    // Back from the caret to the link, as the user moves there.
-    QTest::keyClick(inputWidget(view), Qt::Key_Backtab, Qt::ShiftModifier);
-    ASSERT_TRUE(waitUntil([&] { return evaluate(view, "document.activeElement.id") == "plain"; }));
-    const auto byKey = navigationAfter([&] { QTest::keyClick(inputWidget(view), Qt::Key_Return); });
-    EXPECT_EQ(byKey.request.requester.kind, Kind::RealClick);
-    EXPECT_EQ(byKey.request.url.toEncoded(), "help:search='a%20b'%20bookID=c");
-    settle(view);
-    EXPECT_TRUE(waitUntil(hasKeyboard));
+    const auto centreOf = [&](const QString& selector) {
+        const QVariantList box =
+            evaluate(view, "[...document.querySelector('" + selector +
+                               "').getClientRects()].map((box) => [box.x + box.width / 2, "
+                               "box.y + box.height / 2])[0]")
+                .toList();
+        return QPoint(box.value(0).toInt(), box.value(1).toInt());
+    };
+    const std::pair<std::function<void()>, Kind> cases[] = {
+        {[&] { QTest::keyClick(inputWidget(view), Qt::Key_Backtab, Qt::ShiftModifier); },
+         Kind::RealClick},
+        // Let go elsewhere, so that the press makes no click.
+        {[&] {
+             QTest::mousePress(inputWidget(view), Qt::LeftButton, {}, centreOf("#plain"));
+             QTest::mouseRelease(inputWidget(view), Qt::LeftButton, {}, centreOf("b"));
+         },
+         Kind::RealClick},
+        {[&] { evaluate(view, "document.getElementById('plain').focus()"); }, Kind::Page},
+    };
+    for (const auto& [move, kind] : cases) {
+        click(view, "b");
+        ASSERT_TRUE(waitUntil(
+            [&] { return hasKeyboard() && evaluate(view, "getSelection().type") == "Caret"; }));
+        navigations.clear();
+        move();
+        ASSERT_TRUE(
+            waitUntil([&] { return evaluate(view, "document.activeElement.id") == "plain"; }));
+        settle(view);
+        EXPECT_TRUE(navigations.isEmpty());
+        const auto byKey =
+            navigationAfter([&] { QTest::keyClick(inputWidget(view), Qt::Key_Return); });
+        EXPECT_EQ(byKey.request.requester.kind, kind);
+        EXPECT_EQ(byKey.request.url.toEncoded(), "help:search='a%20b'%20bookID=c");
+        settle(view);
+        EXPECT_TRUE(waitUntil(hasKeyboard));
+    }
 }
 
 TEST_F(Navigation, WhatCannotBeShownLeavesThePageAsItIs) {

@@ -69,22 +69,30 @@
         }
         return found;
     };
+    // The engine moves the focus within the event's own task. A timer may come much later in a
+    // page that is not shown, and a message does not.
+    const soon = new MessageChannel();
     const noteMover = (event) => {
         if (!event.isTrusted || (event.type === 'keydown' && event.key !== 'Tab'))
             return;
         const shared = sharedMoves();
         shared.mover = event;
-        setTimeout(() => shared.mover === event && (shared.mover = null));
+        soon.port1.onmessage = () => shared.mover === event && (shared.mover = null);
+        soon.port2.postMessage(null);
     };
     const noteFocus = (event) => {
         const isLeaving = event.type === 'blur' || event.type === 'focusout';
         const target = isLeaving ? event.relatedTarget : event.composedPath()[0];
-        // Where the focus leaves the document, or the window's own comes and goes with the
-        // viewer's, the document that it goes to has the say.
-        if (!event.isTrusted || !(target instanceof Element) || target.contentWindow)
+        // The window's own focus comes and goes with the viewer's.
+        if (!event.isTrusted || (target !== null && !(target instanceof Element)))
             return;
         const shared = sharedMoves();
-        if (shared.mover?.eventPhase === Event.NONE && !shared.mover.defaultPrevented) {
+        const isUsers = shared.mover?.eventPhase === Event.NONE && !shared.mover.defaultPrevented;
+        if (!target || target.contentWindow) {
+            // The focus leaves the document, for none or for another, which has the say there.
+            if (isUsers)
+                userFocus = null;
+        } else if (isUsers) {
             shared.mover = null;
             userFocus = target;
         } else if (target !== userFocus) {

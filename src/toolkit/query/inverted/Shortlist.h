@@ -4,6 +4,8 @@
 
 #include <functional>
 #include <queue>
+#include <span>
+#include <utility>
 
 namespace vandrel {
 
@@ -15,7 +17,7 @@ public:
         InvertedIndex* index;
         DocID docID;
         float score;
-        QXVector<FreqPSHead> heads; ///< Their streams may be gone.
+        std::span<const FreqPSHead> heads; ///< Their streams may be gone.
     };
 
     /// `maxHits` is at least 1.
@@ -25,6 +27,7 @@ public:
     void Offer(InvertedIndex& index, DocID docID, float score, std::span<const FreqPSHead> heads);
 
     /// The `maxHits` best, and all that tie with the last of them, in the order of their offers.
+    /// Their heads last as long as the shortlist.
     QXVector<Candidate> TakeBest();
 
     /// Whether there were more offers than `maxHits`.
@@ -38,7 +41,9 @@ private:
     std::uint32_t maxHits;
     std::size_t offerCount = 0;
     std::priority_queue<float, QXVector<float>, std::greater<>> bestScores; ///< The least on top.
-    QXVector<Candidate> candidates;
+    /// Each with where its heads begin among `heads`, which hold them all, in order.
+    QXVector<std::pair<Candidate, std::size_t>> candidates;
+    QXVector<FreqPSHead> heads;
 };
 
 } // namespace vandrel

@@ -6,13 +6,29 @@
 #include "help/search/ResultDictionary.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 namespace vandrel {
 
 namespace {
 
 bool isPrintableAscii(const QByteArray& bytes) {
-    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return c >= ' ' && c <= '~'; });
+    // Eight bytes at a time, as every hit asks this of its title and abstract.
+    constexpr std::uint64_t kOnes = 0x0101010101010101;
+    constexpr std::uint64_t kHighBits = 0x8080808080808080;
+    qsizetype at = 0;
+    for (; at + 8 <= bytes.size(); at += 8) {
+        std::uint64_t chunk = 0;
+        std::memcpy(&chunk, bytes.constData() + at, sizeof chunk);
+        const std::uint64_t belowSpace = (chunk - kOnes * ' ') & ~chunk & kHighBits;
+        // Adding 1 carries from no byte below 0x80, and sets the high bit of 0x7F.
+        const std::uint64_t aboveTilde = ((chunk + kOnes) | chunk) & kHighBits;
+        if ((belowSpace | aboveTilde) != 0)
+            return false;
+    }
+    return std::all_of(bytes.begin() + at, bytes.end(),
+                       [](char c) { return c >= ' ' && c <= '~'; });
 }
 
 /// Nothing when there are no stored bytes, or they are not text in the book's charset.

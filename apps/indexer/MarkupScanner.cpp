@@ -256,16 +256,28 @@ Placing probePlacing(std::string_view outer, std::string_view element) {
                        comment == heard.begin() + std::ssize(expected) + 1};
 }
 
-/// libxml2's answer for each pair of elements met so far on this thread.
+/// libxml2's answer for each pair of elements met so far on this thread. Most names are short, and
+/// a pair of them is found by two numbers.
 const Placing& placingOf(std::string_view outer, std::string_view element) {
-    thread_local std::unordered_map<std::string, Placing> known;
-    std::string key;
-    key.reserve(outer.size() + element.size() + 1);
-    key.append(outer).append(" ").append(element);
-    const auto found = known.find(key);
-    if (found != known.end())
+    struct Hash {
+        std::size_t operator()(std::pair<std::uint64_t, std::uint64_t> names) const {
+            return static_cast<std::size_t>((names.first * 0x9E3779B97F4A7C15) ^ names.second);
+        }
+    };
+    thread_local std::unordered_map<std::pair<std::uint64_t, std::uint64_t>, Placing, Hash> known;
+    thread_local std::unordered_map<std::string, Placing> knownLong;
+    const std::pair names{shortNameKey(outer), shortNameKey(element)};
+    if (names.first != 0 && names.second != 0) {
+        const auto found = known.find(names);
+        if (found != known.end())
+            return found->second;
+        return known.emplace(names, probePlacing(outer, element)).first->second;
+    }
+    std::string key = std::string(outer) + ' ' + std::string(element);
+    const auto found = knownLong.find(key);
+    if (found != knownLong.end())
         return found->second;
-    return known.emplace(std::move(key), probePlacing(outer, element)).first->second;
+    return knownLong.emplace(std::move(key), probePlacing(outer, element)).first->second;
 }
 
 class Scanner {

@@ -1,9 +1,20 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string_view>
 
 namespace vandrel::indexer {
+
+/// A name of up to eight bytes as one number, the first byte lowest; 0 for a longer one.
+constexpr std::uint64_t shortNameKey(std::string_view name) {
+    if (name.size() > sizeof(std::uint64_t))
+        return 0;
+    std::uint64_t key = 0;
+    for (std::size_t i = 0; i < name.size(); ++i)
+        key |= std::uint64_t{static_cast<unsigned char>(name[i])} << (8 * i);
+    return key;
+}
 
 struct MarkupAttribute {
     /// In lower case.

@@ -30,16 +30,6 @@ std::string_view view(const xmlChar* text) {
     return text ? reinterpret_cast<const char*>(text) : "";
 }
 
-/// A name of up to eight bytes as one number, the first byte lowest; 0 for a longer one.
-constexpr std::uint64_t shortNameKey(std::string_view name) {
-    if (name.size() > sizeof(std::uint64_t))
-        return 0;
-    std::uint64_t key = 0;
-    for (std::size_t i = 0; i < name.size(); ++i)
-        key |= std::uint64_t{static_cast<unsigned char>(name[i])} << (8 * i);
-    return key;
-}
-
 constexpr std::array<std::string_view, 32> kInlineElements{
     "a",    "abbr",   "acronym", "b",   "bdi", "bdo",  "big",  "cite", "code", "data", "del",
     "dfn",  "em",     "font",    "i",   "ins", "kbd",  "mark", "nobr", "s",    "samp", "small",

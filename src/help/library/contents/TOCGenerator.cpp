@@ -1,7 +1,7 @@
 #include "help/library/contents/TOCGenerator.h"
 
 #include "help/library/contents/TitlePage.h"
-#include "help/library/registry/BookPaths.h"
+#include "help/library/util/BookPaths.h"
 #include "help/library/util/LumendexNSStringFileUtilities.h"
 #include "platform/desktop/Files.h"
 #include "platform/desktop/PropertyList.h"

@@ -1,9 +1,9 @@
 #include "help/library/contents/TitlePage.h"
 
 #include "help/library/contents/MetaTags.h"
-#include "help/library/registry/BookPaths.h"
 #include "help/library/registry/CacheController.h"
 #include "help/library/registry/HelpBookPathUtilities.h"
+#include "help/library/util/BookPaths.h"
 #include "help/library/util/HTMLMIMETagMethods.h"
 #include "help/library/util/LumendexFileManagerAdditions.h"
 #include "help/library/util/LumendexStringUtilities.h"

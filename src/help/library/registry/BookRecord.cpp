@@ -1,8 +1,8 @@
 #include "help/library/registry/BookRecord.h"
 
-#include "help/library/registry/BookPaths.h"
 #include "help/library/registry/HelpBookURLUtilities.h"
 #include "help/library/url/HelpURL.h"
+#include "help/library/util/BookPaths.h"
 #include "platform/desktop/PropertyList.h"
 #include "platform/desktop/URLText.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "help/library/registry/BookTable.h"
-#include "help/library/registry/Guarded.h"
-#include "help/library/registry/WorkerThread.h"
+#include "help/library/util/Guarded.h"
+#include "help/library/util/WorkerThread.h"
 
 #include <QDateTime>
 

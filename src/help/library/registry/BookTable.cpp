@@ -1,6 +1,6 @@
 #include "help/library/registry/BookTable.h"
 
-#include "help/library/registry/BookPaths.h"
+#include "help/library/util/BookPaths.h"
 #include "help/library/util/LumendexNSStringFileUtilities.h"
 #include "help/library/util/LumendexStringUtilities.h"
 

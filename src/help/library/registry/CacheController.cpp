@@ -192,8 +192,7 @@ bool CacheController::_prepareCachedFilePath(const QString& path) const {
 }
 
 void CacheController::_createDirectorysInPath(const QString& path) const {
-    CacheFolder(GetPathToUserCacheFolder()).prepareFile(path);
-    debugLog("basePath = " + QFileInfo(path).path());
+    CreateFoldersBelowUserCacheFolder(path);
 }
 
 } // namespace vandrel

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "help/library/registry/BookRecord.h"
+#include "help/library/remote/RemoteFileCopies.h"
+#include "help/library/remote/RemoteIndexCopies.h"
+#include "help/library/util/CacheFolder.h"
 #include "platform/desktop/TextEncoding.h"
 
 #include <QDateTime>
@@ -13,21 +16,12 @@
 
 namespace vandrel {
 
-class DownloadMgr;
-class HelpIndex;
-
-inline constexpr QLatin1String TOC_CACHE_FILE("TOCCache.plist");
-inline constexpr QLatin1String SEARCH_RESULTS_DIRECTORY("SearchResults");
-
 /// Posted without a sender, on the thread that entered the books, once they can be read.
 inline constexpr QLatin1String
     CacheControllerDoneInitializingHelpBooks("CacheControllerDoneInitializingHelpBooks");
 /// Posted by the registry at quit, just before it writes its cache file.
 inline constexpr QLatin1String
     CacheControllerWritingCacheNotification("CacheControllerWritingCacheNotification");
-
-/// When a book file is fetched from the network, given that its copy is missing or has expired.
-enum class FetchPreference : std::int32_t { Never = 0, Always = 1, IfIndexPrefers = 2 };
 
 /// The registry of the installed help books and the keeper of the user's cache folder.
 ///
@@ -144,7 +138,7 @@ public:
     QStringList updatedUserIndices();
 
     /// The description in use for each local index file: of its cached copy, or of the file itself.
-    using ActiveIndices = QHash<QString, std::shared_ptr<const HelpIndex>>;
+    using ActiveIndices = RemoteIndexCopies::ActiveIndices;
     ActiveIndices activeIndices() const;
     void setActiveIndices(const ActiveIndices& indices);
     void setActiveIndex(const QString& localPath, std::shared_ptr<const HelpIndex> index);

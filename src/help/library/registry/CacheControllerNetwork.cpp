@@ -1,8 +1,30 @@
 // The registry's side of the network: its two switches, and the copies of indexes and files.
 
 #include "help/library/registry/CacheControllerParts.h"
+#include "help/library/registry/HelpBookPathUtilities.h"
+#include "help/library/registry/HelpBookURLUtilities.h"
 
 namespace vandrel {
+
+QString SharedRegistryLookups::pathInCacheForFileAtURL(const QUrl& url) const {
+    return vandrel::pathInCacheForFileAtURL(url);
+}
+
+QUrl SharedRegistryLookups::localURLForCachedURL(const QUrl& url) const {
+    return CacheController::sharedCacheController().localURLForCachedURL(url);
+}
+
+QString SharedRegistryLookups::pathToIndexFileForFileAtPath(const QString& path) const {
+    return vandrel::pathToIndexFileForFileAtPath(path);
+}
+
+QUrl SharedRegistryLookups::networkURLForLocalFileAtPath(const QString& path) const {
+    return vandrel::networkURLForLocalFileAtPath(path);
+}
+
+QStringList SharedRegistryLookups::userIndices() const {
+    return CacheController::sharedCacheController().userIndices();
+}
 
 bool CacheController::isConnected() const {
     return _parts->network.isConnected();

@@ -1,8 +1,8 @@
 #include "help/library/registry/HelpBookPathUtilities.h"
 
-#include "help/library/registry/BookPaths.h"
 #include "help/library/registry/CacheController.h"
-#include "help/library/registry/CacheFolder.h"
+#include "help/library/util/BookPaths.h"
+#include "help/library/util/CacheFolder.h"
 
 namespace vandrel {
 namespace {

@@ -1,9 +1,9 @@
 #include "help/library/registry/HelpBookURLUtilities.h"
 
-#include "help/library/registry/BookPaths.h"
 #include "help/library/registry/CacheController.h"
 #include "help/library/registry/HelpBookPathUtilities.h"
-#include "platform/desktop/URLText.h"
+#include "help/library/url/HelpURLUtilityMethods.h"
+#include "help/library/util/BookPaths.h"
 
 #include <vandrel/HelpIndex.h>
 
@@ -28,17 +28,6 @@ QUrl networkURLForLocalFileAtPath(const QString& path) {
 
     const std::optional<QString> relativePath = pathBelow(parentFolder(indexPath), path);
     return relativePath ? urlUnderRemoteRoot(index->remoteRoot(), *relativePath) : QUrl();
-}
-
-QUrl urlUnderRemoteRoot(const QString& remoteRoot, const QString& relativePath) {
-    // The path is a file's name, not URL text: each "%" in it is a character.
-    const QString escapedPath =
-        percentEscaped(QString(relativePath).replace('%', "%25"), QLatin1StringView("#?"));
-    const std::optional<QUrl> root = parseURL(remoteRoot);
-    const std::optional<QUrl> url = parseURL(remoteRoot + escapedPath);
-    if (!root || !url || !isWebURL(*root) || url->authority() != root->authority())
-        return {};
-    return *url;
 }
 
 } // namespace vandrel

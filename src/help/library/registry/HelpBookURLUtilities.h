@@ -16,8 +16,4 @@ HelpURL helpURLOf(const QUrl& url);
 /// the index.
 QUrl networkURLForLocalFileAtPath(const QString& path);
 
-/// The text of `remoteRoot` followed directly by the escaped path. Empty unless that is an http or
-/// https URL on the root's own host.
-QUrl urlUnderRemoteRoot(const QString& remoteRoot, const QString& relativePath);
-
 } // namespace vandrel

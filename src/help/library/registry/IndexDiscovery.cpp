@@ -1,7 +1,7 @@
 #include "help/library/registry/IndexDiscovery.h"
 
 #include "help/library/model/IndexFormat.h"
-#include "help/library/registry/BookPaths.h"
+#include "help/library/util/BookPaths.h"
 #include "help/library/util/LumendexNSStringFileUtilities.h"
 
 #include <QFile>

@@ -1,6 +1,5 @@
 #include "help/library/remote/DownloadMgr.h"
 
-#include "help/library/registry/CacheController.h"
 #include "platform/desktop/Diagnostics.h"
 #include "platform/desktop/URLLoading.h"
 
@@ -14,11 +13,8 @@ DownloadMgr::DownloadMgr(DownloadType type, std::chrono::milliseconds timeLimit)
 void DownloadMgr::download(const QUrl& url) {
     const std::optional<QByteArray> data =
         url.isEmpty() ? std::nullopt : fetchSynchronously(url, _timeLimit);
-    CacheController& registry = CacheController::sharedCacheController();
-    if (downloadMgrType() == DownloadType::Index)
-        registry.saveIndexData(data);
-    else
-        registry.saveGenericData(data);
+    if (_receiver)
+        _receiver(data);
 }
 
 void DownloadMgr::startDownload(const QUrl& url) {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "help/library/registry/Guarded.h"
-#include "help/library/registry/WorkerThread.h"
+#include "help/library/util/Guarded.h"
+#include "help/library/util/WorkerThread.h"
 
 #include <QUrl>
 #include <QVariantMap>
@@ -9,6 +9,8 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <functional>
+#include <optional>
 
 namespace vandrel {
 
@@ -19,12 +21,14 @@ inline constexpr QLatin1StringView CACHE_INDEX_PATH_KEY("CacheIndexPathKey");
 
 enum class DownloadType : std::int32_t { Generic = 0, Index = 1 };
 
-/// A worker that fetches one URL at a time and hands the result to the shared registry. Whoever
-/// starts a download marks the worker busy; the registry clears the mark once it has saved. May be
-/// used from any thread.
+/// A worker that fetches one URL at a time and hands the result to its owner. Whoever starts a
+/// download marks the worker busy; the owner clears the mark once it has saved. May be used from
+/// any thread.
 class DownloadMgr {
 public:
     using Queue = QList<QVariantMap>;
+    /// Takes what a download fetched, on the thread that fetched it; no data for a failure.
+    using Receiver = std::function<void(const std::optional<QByteArray>&)>;
 
     /// A fetch that takes longer than `timeLimit` fails.
     explicit DownloadMgr(DownloadType type = DownloadType::Generic,
@@ -34,6 +38,8 @@ public:
     void download(const QUrl& url);
     /// The same on a new thread.
     void startDownload(const QUrl& url);
+    /// Where what is fetched goes; nowhere until it is set. Not while a download is under way.
+    void setReceiver(Receiver receiver) { _receiver = std::move(receiver); }
     /// Returns once those threads have ended.
     void waitForDownloads() { _thread.wait(); }
 
@@ -66,6 +72,7 @@ public:
 private:
     std::atomic<DownloadType> _downloadMgrType;
     const std::chrono::milliseconds _timeLimit;
+    Receiver _receiver;
     std::atomic<bool> _busyDownloading = false;
     Guarded<QString> _currentDownloadLocalPath;
     Guarded<QString> _currentDownloadCachePath;

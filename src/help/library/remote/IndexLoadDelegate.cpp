@@ -1,6 +1,6 @@
 #include "help/library/remote/IndexLoadDelegate.h"
 
-#include "help/library/registry/CacheController.h"
+#include "help/library/util/HelpFolders.h"
 #include "platform/desktop/Diagnostics.h"
 #include "platform/desktop/URLLoading.h"
 
@@ -94,7 +94,7 @@ void IndexLoadDelegate::downloadDecideDestination(bool saves) {
     // Any other answer is not saved, and fails when it ends.
     if (!saves)
         return;
-    CacheController::sharedCacheController().createFoldersBelowCaches(_cacheFilePath);
+    CreateFoldersBelowUserCacheFolder(_cacheFilePath);
     _copy.emplace(_folder, _cacheFilePath);
     if (!_copy->isOpen()) {
         downloadDidFailWithError(_copy->failure());

@@ -1,8 +1,8 @@
 #include "help/library/remote/PendingCopy.h"
 
-#include "help/library/registry/CacheFolder.h"
 #include "help/library/remote/FileExchange.h"
 #include "help/library/remote/WholeIndex.h"
+#include "help/library/util/CacheFolder.h"
 
 #include <cerrno>
 #include <cstring>

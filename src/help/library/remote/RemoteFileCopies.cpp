@@ -1,12 +1,11 @@
 #include "help/library/remote/RemoteFileCopies.h"
 
-#include "help/library/registry/BookPaths.h"
-#include "help/library/registry/CacheFolder.h"
-#include "help/library/registry/HelpBookPathUtilities.h"
-#include "help/library/registry/HelpBookURLUtilities.h"
 #include "help/library/remote/NetworkStatus.h"
 #include "help/library/remote/PendingCopy.h"
+#include "help/library/remote/RegistryLookups.h"
 #include "help/library/remote/RemoteIndexCopies.h"
+#include "help/library/util/BookPaths.h"
+#include "help/library/util/CacheFolder.h"
 #include "help/library/util/LumendexNSStringFileUtilities.h"
 #include "platform/desktop/Diagnostics.h"
 #include "platform/desktop/Files.h"
@@ -37,16 +36,19 @@ bool saveIndex(const CacheFolder& folder, const QString& cachePath, const QByteA
 
 } // namespace
 
-RemoteFileCopies::RemoteFileCopies(const CacheFolder& folder, const NetworkStatus& network,
-                                   RemoteIndexCopies& indexCopies)
-    : _folder(folder), _network(network), _indexCopies(indexCopies) {}
+RemoteFileCopies::RemoteFileCopies(const RegistryLookups& registry, const CacheFolder& folder,
+                                   const NetworkStatus& network, RemoteIndexCopies& indexCopies)
+    : _registry(registry), _folder(folder), _network(network), _indexCopies(indexCopies) {
+    adopt(*_genericWorker);
+    adopt(*_indexWorker);
+}
 
 QUrl RemoteFileCopies::cachedURL(const QUrl& url, FetchPreference preference) {
     if (url.isEmpty())
         return {};
     const QString path = url.path();
     const QString cachePath =
-        _folder.contains(path) ? standardizedPath(path) : pathInCacheForFileAtURL(url);
+        _folder.contains(path) ? standardizedPath(path) : _registry.pathInCacheForFileAtURL(url);
     if (!_network.allowsAccess()) {
         if (QFileInfo::exists(cachePath))
             return QUrl::fromLocalFile(cachePath);
@@ -60,25 +62,29 @@ QUrl RemoteFileCopies::cachedURL(const QUrl& url, FetchPreference preference) {
     return urlIfPresent(cachePath);
 }
 
-QString RemoteFileCopies::originalOf(const QString& cachePath) {
-    const QString original = CacheController::sharedCacheController()
-                                 .localURLForCachedURL(QUrl::fromLocalFile(cachePath))
-                                 .path();
+QString RemoteFileCopies::originalOf(const QString& cachePath) const {
+    const QString original = _registry.localURLForCachedURL(QUrl::fromLocalFile(cachePath)).path();
     return QFileInfo(original).isFile() ? original : QString();
 }
 
 bool RemoteFileCopies::wantsFetching(const QString& path, FetchPreference preference) {
     if (preference != FetchPreference::IfIndexPrefers)
         return preference == FetchPreference::Always;
-    const QString indexPath = pathToIndexFileForFileAtPath(path);
+    const QString indexPath = _registry.pathToIndexFileForFileAtPath(path);
     if (indexPath.isEmpty())
         return false;
     std::shared_ptr<const HelpIndex> index = _indexCopies.activeIndices().value(indexPath);
     if (!index) {
-        index = std::make_shared<HelpIndex>(updatedPathToIndexFileForFileAtPath(path));
+        index = std::make_shared<HelpIndex>(updatedIndexOf(path));
         _indexCopies.setActiveIndex(indexPath, index);
     }
     return index->networkFilesPreferred();
+}
+
+QString RemoteFileCopies::updatedIndexOf(const QString& path) {
+    const QString index = _registry.pathToIndexFileForFileAtPath(path);
+    const QString copy = _indexCopies.cachedPath(index);
+    return copy.isEmpty() ? index : copy;
 }
 
 bool RemoteFileCopies::_checkAndExpireFileAtPath(const QString& path) {
@@ -90,9 +96,9 @@ bool RemoteFileCopies::_checkAndExpireFileAtPath(const QString& path) {
 }
 
 void RemoteFileCopies::fetch(const QUrl& url, const QString& cachePath) {
-    const QUrl original = CacheController::sharedCacheController().localURLForCachedURL(url);
+    const QUrl original = _registry.localURLForCachedURL(url);
     const QUrl networkURL =
-        networkURLForLocalFileAtPath((original.isEmpty() ? url : original).path());
+        _registry.networkURLForLocalFileAtPath((original.isEmpty() ? url : original).path());
     DownloadMgr& worker = genericWorker();
     // A download that outlived its caller's patience must not be saved under this path.
     worker.waitForDownloads();
@@ -142,15 +148,16 @@ void RemoteFileCopies::installIndex(const QByteArray& data, const QString& local
     debugLog("Replaced by cached index " + cachePath);
 }
 
-void RemoteFileCopies::removeCopiesMadeUnder(const QString& localPath, const QString& cachePath) {
-    const QStringList indices = CacheController::sharedCacheController().userIndices();
+void RemoteFileCopies::removeCopiesMadeUnder(const QString& localPath,
+                                             const QString& cachePath) const {
+    const QStringList indices = _registry.userIndices();
     QDirIterator files(parentFolder(cachePath), QDir::Files | QDir::Hidden | QDir::System,
                        QDirIterator::Subdirectories);
     while (files.hasNext()) {
         const QString file = files.next();
         const QString original = originalOf(file);
         if (file != cachePath && !original.isEmpty() && !indices.contains(original) &&
-            pathToIndexFileForFileAtPath(original) == localPath)
+            _registry.pathToIndexFileForFileAtPath(original) == localPath)
             QFile::remove(file);
     }
 }
@@ -173,11 +180,22 @@ void RemoteFileCopies::startNextIndex() {
 void RemoteFileCopies::setGenericWorker(std::unique_ptr<DownloadMgr> worker) {
     waitForWorkers();
     _genericWorker = std::move(worker);
+    adopt(*_genericWorker);
 }
 
 void RemoteFileCopies::setIndexWorker(std::unique_ptr<DownloadMgr> worker) {
     waitForWorkers();
     _indexWorker = std::move(worker);
+    adopt(*_indexWorker);
+}
+
+void RemoteFileCopies::adopt(DownloadMgr& worker) {
+    worker.setReceiver([this, &worker](const std::optional<QByteArray>& data) {
+        if (worker.downloadMgrType() == DownloadType::Index)
+            saveIndexData(data);
+        else
+            saveGenericData(data);
+    });
 }
 
 void RemoteFileCopies::waitForWorkers() {

@@ -1,11 +1,11 @@
 #include "help/library/remote/RemoteIndexCopies.h"
 
-#include "help/library/registry/BookPaths.h"
-#include "help/library/registry/CacheFolder.h"
-#include "help/library/registry/HelpBookPathUtilities.h"
-#include "help/library/registry/HelpBookURLUtilities.h"
 #include "help/library/remote/IndexLoadDelegate.h"
 #include "help/library/remote/NetworkStatus.h"
+#include "help/library/remote/RegistryLookups.h"
+#include "help/library/url/HelpURLUtilityMethods.h"
+#include "help/library/util/BookPaths.h"
+#include "help/library/util/CacheFolder.h"
 #include "platform/desktop/Diagnostics.h"
 #include "platform/desktop/Files.h"
 #include "platform/desktop/URLLoading.h"
@@ -55,8 +55,10 @@ QNetworkRequest conditionalRequest(const QUrl& url, const QString& localPath,
 
 } // namespace
 
-RemoteIndexCopies::RemoteIndexCopies(const CacheFolder& folder, const NetworkStatus& network)
-    : _folder(folder),
+RemoteIndexCopies::RemoteIndexCopies(const RegistryLookups& registry, const CacheFolder& folder,
+                                     const NetworkStatus& network)
+    : _registry(registry),
+      _folder(folder),
       _network(network),
       _outcomes(NotificationCenter::shared().observe(
           kDownloadDelegate_ActiveIndexesNeedUpdatingNotification,
@@ -66,7 +68,8 @@ RemoteIndexCopies::~RemoteIndexCopies() = default;
 
 QString RemoteIndexCopies::cachedPath(const QString& localPath) {
     if (!_network.allowsAccess())
-        return ifNotOlder(pathInCacheForFileAtURL(QUrl::fromLocalFile(localPath)), localPath);
+        return ifNotOlder(_registry.pathInCacheForFileAtURL(QUrl::fromLocalFile(localPath)),
+                          localPath);
     if (const std::shared_ptr<const HelpIndex> active = activeIndices().value(localPath)) {
         if (!_folder.contains(active->path()))
             return {};
@@ -76,9 +79,10 @@ QString RemoteIndexCopies::cachedPath(const QString& localPath) {
         return copy;
     }
 
-    const QString cachePath = _folder.contains(localPath)
-                                  ? localPath
-                                  : pathInCacheForFileAtURL(QUrl::fromLocalFile(localPath));
+    const QString cachePath =
+        _folder.contains(localPath)
+            ? localPath
+            : _registry.pathInCacheForFileAtURL(QUrl::fromLocalFile(localPath));
     // Before the request, which is then dated by the index file.
     const QString copy = ifNotOlder(cachePath, localPath);
     if (!cachePath.isEmpty() && _network.isConnected())

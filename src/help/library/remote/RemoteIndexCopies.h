@@ -1,27 +1,32 @@
 #pragma once
 
-#include "help/library/registry/CacheController.h"
-#include "help/library/registry/Guarded.h"
+#include "help/library/util/Guarded.h"
 #include "platform/desktop/FileStamp.h"
 
 #include <vandrel/NotificationCenter.h>
 
+#include <QHash>
+
 #include <map>
+#include <memory>
 
 namespace vandrel {
 
 class CacheFolder;
+class HelpIndex;
 class IndexLoadDelegate;
 class NetworkStatus;
+class RegistryLookups;
 
 /// Keeps fresh copies of index files in the cache folder. Once an index has an active description,
 /// the network is not asked for it again in this run. The active descriptions may be used from any
 /// thread, the rest from the main thread.
 class RemoteIndexCopies {
 public:
-    using ActiveIndices = CacheController::ActiveIndices;
+    using ActiveIndices = QHash<QString, std::shared_ptr<const HelpIndex>>;
 
-    RemoteIndexCopies(const CacheFolder& folder, const NetworkStatus& network);
+    RemoteIndexCopies(const RegistryLookups& registry, const CacheFolder& folder,
+                      const NetworkStatus& network);
     ~RemoteIndexCopies();
 
     /// The cached copy, while it exists; else empty. May start a download.
@@ -46,6 +51,7 @@ private:
     void startDownload(const QString& localPath, const QString& cachePath);
     void _updateActiveIndexes(const Notification& notification);
 
+    const RegistryLookups& _registry;
     const CacheFolder& _folder;
     const NetworkStatus& _network;
     Guarded<ActiveIndices> _activeIndices;

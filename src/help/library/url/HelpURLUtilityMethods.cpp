@@ -21,4 +21,15 @@ QString pathFromPartialURLOrHFSPath(const QString& text) {
     return percentUnescaped(text).value_or(QString());
 }
 
+QUrl urlUnderRemoteRoot(const QString& remoteRoot, const QString& relativePath) {
+    // The path is a file's name, not URL text: each "%" in it is a character.
+    const QString escapedPath =
+        percentEscaped(QString(relativePath).replace('%', "%25"), QLatin1StringView("#?"));
+    const std::optional<QUrl> root = parseURL(remoteRoot);
+    const std::optional<QUrl> url = parseURL(remoteRoot + escapedPath);
+    if (!root || !url || !isWebURL(*root) || url->authority() != root->authority())
+        return {};
+    return *url;
+}
+
 } // namespace vandrel

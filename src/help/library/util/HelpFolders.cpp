@@ -1,8 +1,12 @@
 #include "help/library/util/HelpFolders.h"
 
+#include "help/library/util/CacheFolder.h"
+#include "platform/desktop/Diagnostics.h"
 #include "platform/desktop/SpecialFolders.h"
 
 #include <vandrel/FindFolder.h>
+
+#include <QFileInfo>
 
 namespace vandrel {
 namespace {
@@ -32,6 +36,11 @@ QString GetPathToUserCacheFolder() {
 
 bool CreateUserCacheFolder() {
     return !folderURL(FolderDomain::User, FolderKind::Caches, true).isEmpty();
+}
+
+void CreateFoldersBelowUserCacheFolder(const QString& path) {
+    CacheFolder(GetPathToUserCacheFolder()).prepareFile(path);
+    debugLog("basePath = " + QFileInfo(path).path());
 }
 
 QUrl GetURLToUserHelpFolder() {

@@ -14,6 +14,9 @@ QUrl GetURLToUserCacheFolder();
 QString GetPathToUserCacheFolder();
 /// Whether the folder exists afterwards.
 bool CreateUserCacheFolder();
+/// Makes the folders on the way to a file below the user's caches folder; nothing for a file
+/// outside it.
+void CreateFoldersBelowUserCacheFolder(const QString& path);
 
 QUrl GetURLToUserHelpFolder();
 QString GetPathToUserHelpFolder();

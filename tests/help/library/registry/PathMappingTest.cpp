@@ -1,5 +1,6 @@
 #include "help/library/registry/HelpBookPathUtilities.h"
 #include "help/library/registry/HelpBookURLUtilities.h"
+#include "help/library/url/HelpURLUtilityMethods.h"
 #include "support/Installation.h"
 
 #include <gmock/gmock.h>

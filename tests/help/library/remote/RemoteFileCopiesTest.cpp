@@ -1,8 +1,8 @@
 #include "RemoteBookTest.h"
 
-#include "help/library/registry/CacheFolder.h"
 #include "help/library/remote/DownloadMgr.h"
 #include "help/library/remote/PendingCopy.h"
+#include "help/library/util/CacheFolder.h"
 #include "platform/desktop/Diagnostics.h"
 
 #include <vandrel/HelpIndex.h>

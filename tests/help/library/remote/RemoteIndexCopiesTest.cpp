@@ -1,9 +1,9 @@
 #include "RemoteBookTest.h"
 
 #include "help/library/model/IndexFormat.h"
-#include "help/library/registry/CacheFolder.h"
 #include "help/library/remote/IndexLoadDelegate.h"
 #include "help/library/remote/PendingCopy.h"
+#include "help/library/util/CacheFolder.h"
 #include "indexer/BookIndexer.h"
 #include "platform/desktop/Archive.h"
 #include "platform/desktop/Diagnostics.h"

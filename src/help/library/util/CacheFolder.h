@@ -6,6 +6,9 @@
 
 namespace vandrel {
 
+inline constexpr QLatin1String TOC_CACHE_FILE("TOCCache.plist");
+inline constexpr QLatin1String SEARCH_RESULTS_DIRECTORY("SearchResults");
+
 /// The layout of the user's cache folder. Nothing outside it is ever made or removed, and nothing
 /// at all when it has no path. Failures are ignored.
 ///

@@ -1,7 +1,6 @@
-#include "help/library/registry/CacheFolder.h"
+#include "help/library/util/CacheFolder.h"
 
-#include "help/library/registry/BookPaths.h"
-#include "help/library/registry/CacheController.h"
+#include "help/library/util/BookPaths.h"
 #include "help/library/util/LumendexNSStringFileUtilities.h"
 #include "help/library/util/LumendexStringUtilities.h"
 

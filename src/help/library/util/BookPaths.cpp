@@ -1,4 +1,4 @@
-#include "help/library/registry/BookPaths.h"
+#include "help/library/util/BookPaths.h"
 
 #include "help/library/util/LumendexNSStringFileUtilities.h"
 #include "help/library/util/LumendexStringUtilities.h"

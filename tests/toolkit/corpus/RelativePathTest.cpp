@@ -1,5 +1,5 @@
-#include "toolkit/corpus/hfs/HFSTextFolderCorpus.h"
 #include "toolkit/corpus/path/HFSRelativePathCorpus.h"
+#include "toolkit/corpus/path/HFSTextFolderCorpus.h"
 
 #include "support/Raised.h"
 #include "support/Records.h"

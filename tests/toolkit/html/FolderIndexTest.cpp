@@ -1,8 +1,8 @@
 #include "support/Records.h"
 #include "support/TangledTree.h"
 #include "toolkit/analysis/SimpleAnalysis.h"
-#include "toolkit/corpus/hfs/HFSTextFolderCorpus.h"
 #include "toolkit/corpus/path/HFSRelativePathCorpus.h"
+#include "toolkit/corpus/path/HFSTextFolderCorpus.h"
 #include "toolkit/html/RelativePathCorpus.h"
 #include "toolkit/index/inverted/InvertedIndex.h"
 

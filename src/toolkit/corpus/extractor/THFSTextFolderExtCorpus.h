@@ -1,7 +1,7 @@
 #pragma once
 
 #include "toolkit/corpus/extractor/THFSExtractorCorpus.h"
-#include "toolkit/corpus/hfs/HFSTextFolderCorpus.h"
+#include "toolkit/corpus/path/HFSTextFolderCorpus.h"
 
 namespace vandrel {
 

@@ -1,4 +1,4 @@
-#include "toolkit/query/inverted/FreqPSQueue.h"
+#include "toolkit/query/FreqPSQueue.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "toolkit/query/inverted/QueryTrimming.h"
+#include "toolkit/query/QueryTrimming.h"
 
 #include "toolkit/core/QXSort.h"
 #include "toolkit/index/inverted/InvertedTermInfo.h"

@@ -1,6 +1,6 @@
 #include "SearchFixture.h"
 #include "toolkit/corpus/StringDocText.h"
-#include "toolkit/query/inverted/QueryTrimming.h"
+#include "toolkit/query/QueryTrimming.h"
 
 #include <cmath>
 #include <sstream>

@@ -1,7 +1,7 @@
 #include "toolkit/query/boolean/QXBooleanQueryTermNode.h"
 
+#include "toolkit/query/QueryTrimming.h"
 #include "toolkit/query/RankedAccessor.h"
-#include "toolkit/query/inverted/QueryTrimming.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "toolkit/query/FreqPSQueue.h"
 #include "toolkit/query/QXRankedQuery.h"
-#include "toolkit/query/inverted/FreqPSQueue.h"
 
 namespace vandrel {
 

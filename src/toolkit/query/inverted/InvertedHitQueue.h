@@ -1,8 +1,8 @@
 #pragma once
 
+#include "toolkit/query/FreqPSQueue.h"
 #include "toolkit/query/RankedHitQueue.h"
 #include "toolkit/query/WeightedTermQueue.h"
-#include "toolkit/query/inverted/FreqPSQueue.h"
 
 namespace vandrel {
 

@@ -2,9 +2,9 @@
 
 #include "toolkit/query/QXDocTextQuery.h"
 #include "toolkit/query/QXRankedQuery.h"
+#include "toolkit/query/QueryTrimming.h"
 #include "toolkit/query/inverted/InvertedAccessor.h"
 #include "toolkit/query/inverted/InvertedHitQueue.h"
-#include "toolkit/query/inverted/QueryTrimming.h"
 #include "toolkit/query/inverted/Shortlist.h"
 
 namespace vandrel {

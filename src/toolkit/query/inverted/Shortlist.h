@@ -1,6 +1,6 @@
 #pragma once
 
-#include "toolkit/query/inverted/FreqPSQueue.h"
+#include "toolkit/query/FreqPSQueue.h"
 
 #include <functional>
 #include <queue>

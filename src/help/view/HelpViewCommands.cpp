@@ -9,7 +9,7 @@
 
 #include "help/library/registry/CacheController.h"
 #include "help/view/ViewParts.h"
-#include "help/view/controller/RegisteredBooks.h"
+#include "help/view/loading/RegisteredBooks.h"
 #include "help/view/page/Printing.h"
 #include "help/view/results/SearchResultsTableViewController.h"
 #include "help/view/toolbar/HistoryMenu.h"

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "help/library/contents/HelpCenterUpkeep.h"
-#include "help/view/controller/CurrentPage.h"
 #include "help/view/controller/HelpCommandDispatcher.h"
 #include "help/view/controller/SearchDispatcher.h"
 #include "help/view/loading/Alerts.h"
+#include "help/view/loading/CurrentPage.h"
 #include "help/view/loading/PageLoader.h"
 #include "help/view/loading/WebViewDelegates.h"
 

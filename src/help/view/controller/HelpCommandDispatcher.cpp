@@ -9,11 +9,11 @@
 #include "help/library/url/HelpURL.h"
 #include "help/library/util/LumendexNSStringFileUtilities.h"
 #include "help/library/util/LumendexStringUtilities.h"
-#include "help/view/controller/RegisteredBooks.h"
 #include "help/view/controller/SearchDispatcher.h"
 #include "help/view/controller/TopicListWriter.h"
 #include "help/view/loading/Alerts.h"
 #include "help/view/loading/PageOpener.h"
+#include "help/view/loading/RegisteredBooks.h"
 #include "help/view/scripts/ScriptLinks.h"
 #include "platform/desktop/Diagnostics.h"
 

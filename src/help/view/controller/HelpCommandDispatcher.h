@@ -3,8 +3,8 @@
 #include <QStringList>
 #include <QUrl>
 
-#include "help/view/controller/ScriptPermission.h"
 #include "help/view/loading/HelpCommands.h"
+#include "help/view/loading/ScriptPermission.h"
 
 namespace vandrel {
 

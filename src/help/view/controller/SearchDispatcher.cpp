@@ -10,8 +10,8 @@
 #include "help/library/util/HelpFolders.h"
 #include "help/view/Notifications.h"
 #include "help/view/Wording.h"
-#include "help/view/controller/CurrentPage.h"
 #include "help/view/loading/Alerts.h"
+#include "help/view/loading/CurrentPage.h"
 #include "help/view/loading/PageOpener.h"
 #include "platform/desktop/Files.h"
 

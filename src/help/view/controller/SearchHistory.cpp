@@ -4,9 +4,9 @@
 #include <vandrel/WebView.h>
 
 #include "help/view/Wording.h"
-#include "help/view/controller/CurrentPage.h"
 #include "help/view/controller/HelpViewControllerConvenienceMethods.h"
 #include "help/view/controller/WebBackForwardListAdditions.h"
+#include "help/view/loading/CurrentPage.h"
 
 namespace vandrel {
 namespace {

@@ -3,13 +3,13 @@
 #include <QString>
 
 #include "help/library/url/HelpURL.h"
+#include "help/view/loading/WebHelpProtocolHandler.h"
 
 namespace vandrel {
 
 class CurrentPage;
 class SearchDispatcher;
 
-inline constexpr QLatin1StringView TOPIC_LIST_FILE{"TopicList.htm"};
 inline constexpr QLatin1StringView TOPIC_LIST_CSS_FILE{"topicList.css"};
 inline constexpr QLatin1StringView ORVEX_TOPIC_LIST_CSS{"OrvexTopicListCSS"};
 inline constexpr QLatin1StringView ORVEX_TOPIC_LIST_OTHER{"OrvexTopicListOther"};

@@ -6,7 +6,7 @@
 #include <vandrel/LocalizedStringAccessor.h>
 
 #include "help/library/remote/Connection.h"
-#include "help/view/controller/CurrentPage.h"
+#include "help/view/loading/CurrentPage.h"
 #include "help/view/loading/PageOpener.h"
 
 namespace vandrel {

@@ -7,8 +7,8 @@
 #include <vandrel/WebView.h>
 
 #include "help/library/registry/CacheController.h"
-#include "help/view/controller/CurrentPage.h"
 #include "help/view/loading/Alerts.h"
+#include "help/view/loading/CurrentPage.h"
 #include "help/view/loading/PageLoader.h"
 #include "platform/desktop/Diagnostics.h"
 

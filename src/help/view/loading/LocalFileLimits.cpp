@@ -8,7 +8,7 @@
 #include "help/library/registry/CacheController.h"
 #include "help/library/util/HelpFolders.h"
 #include "help/library/util/LumendexNSStringFileUtilities.h"
-#include "help/view/controller/RegisteredBooks.h"
+#include "help/view/loading/RegisteredBooks.h"
 #include "platform/desktop/Bundle.h"
 
 namespace vandrel {

@@ -9,7 +9,7 @@
 #include "help/library/registry/CacheController.h"
 #include "help/library/util/LumendexNSStringFileUtilities.h"
 #include "help/view/Notifications.h"
-#include "help/view/controller/CurrentPage.h"
+#include "help/view/loading/CurrentPage.h"
 #include "help/view/loading/PageLoader.h"
 #include "platform/web/BackForwardList.h"
 

@@ -9,10 +9,10 @@
 #include <memory>
 #include <utility>
 
-#include "help/view/controller/ScriptPermission.h"
 #include "help/view/loading/HelpCommands.h"
 #include "help/view/loading/NetworkCopies.h"
 #include "help/view/loading/PageOpener.h"
+#include "help/view/loading/ScriptPermission.h"
 #include "platform/web/WebFrame.h"
 #include "platform/web/WebRequest.h"
 

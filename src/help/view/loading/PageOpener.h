@@ -2,7 +2,7 @@
 
 #include <QUrl>
 
-#include "help/view/controller/ScriptPermission.h"
+#include "help/view/loading/ScriptPermission.h"
 
 namespace vandrel {
 

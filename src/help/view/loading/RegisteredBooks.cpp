@@ -1,10 +1,10 @@
-#include "help/view/controller/RegisteredBooks.h"
+#include "help/view/loading/RegisteredBooks.h"
 
 #include "help/library/registry/CacheController.h"
 #include "help/library/registry/HelpBookPathUtilities.h"
 #include "help/library/util/HTMLEntities.h"
 #include "help/library/util/HelpFolders.h"
-#include "help/view/controller/CurrentPage.h"
+#include "help/view/loading/CurrentPage.h"
 
 namespace vandrel {
 

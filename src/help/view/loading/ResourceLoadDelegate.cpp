@@ -5,7 +5,7 @@
 #include "help/library/registry/HelpBookURLUtilities.h"
 #include "help/library/url/HelpURL.h"
 #include "help/view/Notifications.h"
-#include "help/view/controller/CurrentPage.h"
+#include "help/view/loading/CurrentPage.h"
 #include "help/view/loading/Fallbacks.h"
 #include "help/view/loading/LocalFileLimits.h"
 #include "help/view/loading/LocationChangeDelegate.h"

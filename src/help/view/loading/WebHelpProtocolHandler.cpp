@@ -4,7 +4,6 @@
 #include <QMimeDatabase>
 
 #include "help/library/registry/CacheController.h"
-#include "help/view/controller/TopicListWriter.h"
 #include "platform/desktop/Files.h"
 
 namespace vandrel {

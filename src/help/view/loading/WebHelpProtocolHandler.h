@@ -2,7 +2,12 @@
 
 #include "platform/web/URLProtocol.h"
 
+#include <QString>
+
 namespace vandrel {
+
+/// The topic-list page, in the folder of result pages.
+inline constexpr QLatin1StringView TOPIC_LIST_FILE{"TopicList.htm"};
 
 /// Answers every help: request that reaches the loading system with the topic-list page, the one
 /// document that a help: command produces.

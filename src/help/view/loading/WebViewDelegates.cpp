@@ -2,7 +2,7 @@
 
 #include <vandrel/WebView.h>
 
-#include "help/view/controller/CurrentPage.h"
+#include "help/view/loading/CurrentPage.h"
 #include "help/view/loading/PageLoader.h"
 #include "help/view/loading/WebHelpProtocolHandler.h"
 #include "platform/web/BackForwardList.h"

@@ -13,7 +13,7 @@
 #include "help/library/registry/CacheController.h"
 #include "help/library/util/HelpFolders.h"
 #include "help/view/Notifications.h"
-#include "help/view/controller/CurrentPage.h"
+#include "help/view/loading/CurrentPage.h"
 #include "help/view/results/LXOutlineView.h"
 #include "help/view/results/SearchResultsTableViewController.h"
 #include "help/view/widgets/ProgressIndicator.h"

@@ -6,7 +6,7 @@
 #include "help/library/util/HelpFolders.h"
 #include "help/library/util/LumendexNSStringFileUtilities.h"
 #include "help/library/util/LumendexStringUtilities.h"
-#include "help/view/controller/RegisteredBooks.h"
+#include "help/view/loading/RegisteredBooks.h"
 #include "help/view/scripts/ScriptExecutionController.h"
 #include "platform/desktop/Diagnostics.h"
 

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QUrl>
 
-#include "help/view/controller/ScriptPermission.h"
+#include "help/view/loading/ScriptPermission.h"
 
 namespace vandrel {
 

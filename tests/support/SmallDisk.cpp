@@ -10,7 +10,7 @@
 namespace vandrel::test {
 
 SmallDisk::SmallDisk(std::size_t bytes, std::filesystem::path at)
-    : mountPoint(at.empty() ? folder.Path() : std::move(at)),
+    : mountPoint(at.empty() ? std::filesystem::path(folder.Path()) : std::move(at)),
       size(bytes),
       mounted(mount("tmpfs", mountPoint.c_str(), "tmpfs", MS_NOSUID | MS_NODEV,
                     ("size=" + std::to_string(bytes) + ",mode=0700").c_str()) == 0) {}

@@ -250,15 +250,16 @@ TEST_F(WithoutAClickTest, EnterFollowsOnlyAVisibleLinkThatTheUserMovedTo) {
     for (const auto& [move, focused, ran] : cases) {
         SCOPED_TRACE(focused.toStdString());
         move();
-        ASSERT_TRUE(
-            waitUntil([&] { return evaluate(page(), "document.activeElement.id") == focused; }));
+        ASSERT_TRUE(waitUntil([&, &focused = focused] {
+            return evaluate(page(), "document.activeElement.id") == focused;
+        }));
         const qsizetype dropped = log.lines().filter("Dropping").size();
         QTest::keyClick(inputWidget(page()), Qt::Key_Return);
         if (ran.isEmpty()) {
             EXPECT_TRUE(waitUntil([&] { return log.lines().filter("Dropping").size() > dropped; }));
             settle(page());
         }
-        EXPECT_TRUE(waitUntil([&] { return query() == ran; }));
+        EXPECT_TRUE(waitUntil([&, &ran = ran] { return query() == ran; }));
     }
 }
 
@@ -378,7 +379,7 @@ TEST_F(WithoutAClickTest, AClickRunsABooksScriptOnlyWhereNoOtherPageSurroundsIt)
         const qsizetype dropped = log.lines().filter("Dropping").size();
         click(page(), "#planted");
         if (runs) {
-            EXPECT_TRUE(waitUntil([&] { return query() == text; }));
+            EXPECT_TRUE(waitUntil([&, &text = text] { return query() == text; }));
         } else {
             EXPECT_TRUE(waitUntil([&] { return log.lines().filter("Dropping").size() > dropped; }));
             EXPECT_NE(query(), text);

@@ -2,7 +2,9 @@
 
 #include "platform/desktop/TextEncoding.h"
 
-#include <QRegularExpression>
+#include <QChar>
+
+#include <string_view>
 
 namespace vandrel::indexer {
 
@@ -10,17 +12,87 @@ namespace {
 
 constexpr qsizetype kBytesSearchedForCharset = 4096;
 
+bool isSpace(unsigned char c) {
+    return QChar(c).isSpace();
+}
+
+bool isCharsetCharacter(unsigned char c) {
+    return c == '-' || c == '_' || QChar(c).isLetterOrNumber();
+}
+
+/// Whether `text` starts with `lowercase`, in either case.
+bool startsWithWord(std::string_view text, std::string_view lowercase) {
+    if (text.size() < lowercase.size())
+        return false;
+    for (std::size_t i = 0; i < lowercase.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if ((c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c) !=
+            static_cast<unsigned char>(lowercase[i]))
+            return false;
+    }
+    return true;
+}
+
+/// The name in `= "name"` at the start of `text`, with or without spaces and quotes.
+std::string_view assignedName(std::string_view text) {
+    std::size_t at = 0;
+    while (at < text.size() && isSpace(static_cast<unsigned char>(text[at])))
+        ++at;
+    if (at == text.size() || text[at] != '=')
+        return {};
+    ++at;
+    while (at < text.size() && isSpace(static_cast<unsigned char>(text[at])))
+        ++at;
+    if (at < text.size() && (text[at] == '"' || text[at] == '\''))
+        ++at;
+    const std::size_t start = at;
+    while (at < text.size() && isCharsetCharacter(static_cast<unsigned char>(text[at])))
+        ++at;
+    return text.substr(start, at - start);
+}
+
+/// The charset that the first `meta` element or XML declaration of `head` names, as the attribute
+/// `charset` or `encoding` that comes last in it with a name after it. The text is read as Latin-1.
+std::string_view declaredCharset(std::string_view head) {
+    for (std::size_t open = head.find('<'); open != std::string_view::npos;
+         open = head.find('<', open + 1)) {
+        const std::string_view tag = head.substr(open + 1);
+        std::string_view keyword;
+        if (startsWithWord(tag, "meta"))
+            keyword = "charset";
+        else if (startsWithWord(tag, "?xml"))
+            keyword = "encoding";
+        else
+            continue;
+        // Both names have four characters, and a space must follow.
+        constexpr std::size_t kNameLength = 4;
+        if (tag.size() <= kNameLength || !isSpace(static_cast<unsigned char>(tag[kNameLength])))
+            continue;
+        // The attributes run to the next angle bracket; the keyword may not cross it.
+        const std::string_view attributes = tag.substr(kNameLength + 1);
+        const std::size_t end = std::min(attributes.find_first_of("<>"), attributes.size());
+        for (std::size_t at = end; at-- > 0;) {
+            if (at + keyword.size() > end || !startsWithWord(attributes.substr(at), keyword))
+                continue;
+            const std::string_view name = assignedName(attributes.substr(at + keyword.size()));
+            if (!name.empty())
+                return name;
+        }
+    }
+    return {};
+}
+
 std::optional<TextEncoding> declaredEncoding(const QByteArray& bytes) {
     if (bytes.startsWith("\xEF\xBB\xBF"))
         return TextEncoding::UTF8;
     if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"))
         return TextEncoding::UTF16;
 
-    static const QRegularExpression declaration(
-        R"(<(?:meta\s[^<>]*charset|\?xml\s[^<>]*encoding)\s*=\s*["']?([\w-]+))",
-        QRegularExpression::CaseInsensitiveOption);
-    const QString head = QString::fromLatin1(bytes.left(kBytesSearchedForCharset));
-    const auto encoding = encodingForCharset(declaration.match(head).captured(1));
+    const std::string_view head(bytes.constData(), static_cast<std::size_t>(std::min(
+                                                       bytes.size(), kBytesSearchedForCharset)));
+    const std::string_view charset = declaredCharset(head);
+    const auto encoding = encodingForCharset(
+        QString::fromLatin1(charset.data(), static_cast<qsizetype>(charset.size())));
     // A declaration that could be read byte by byte is not in UTF-16, whatever it says.
     return encoding == TextEncoding::UTF16 ? std::nullopt : encoding;
 }

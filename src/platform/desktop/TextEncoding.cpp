@@ -146,8 +146,10 @@ TextEncoding encodingOfScript(ScriptEncoding script) {
 
 std::optional<TextEncoding> encodingForCharset(const QString& name) {
     for (const Charset& charset : kCharsets) {
-        if (QString(charset.names).split(' ').contains(name, Qt::CaseInsensitive))
-            return charset.encoding;
+        for (const QLatin1StringView known : QLatin1StringView(charset.names).tokenize(u' ')) {
+            if (known.compare(name, Qt::CaseInsensitive) == 0)
+                return charset.encoding;
+        }
     }
     return std::nullopt;
 }

@@ -33,6 +33,11 @@ TEST(PageParser, ReadsTheDeclaredCharsetElseGuesses) {
         {"<meta charset=utf-8>\xC3\xA9 \xFF end", "é \uFFFD end"},
         {"<meta http-equiv=Content-Type content='text/html; charset=iso-8859-1'>\xC3\xA9", "Ã©"},
         {"<?xml version='1.0' encoding='Shift_JIS'?><p>\x88\xF3\x8D\xFC", "印刷"},
+        {"<META\tCharSet = \"ISO-8859-1\">\xC3\xA9", "Ã©"},
+        {"<meta content='charset=utf-8' charset=iso-8859-1>\xC3\xA9", "Ã©"},
+        {"<meta charset=iso-8859-1 data-charset=>\xC3\xA9", "Ã©"},
+        {"<meta name=a>charset=iso-8859-1 \xC3\xA9", "charset=iso-8859-1 é"},
+        {"<metacharset=iso-8859-1><p>\xC3\xA9", "é"},
     };
     for (const auto& [html, text] : cases)
         EXPECT_EQ(parsePage("a.html", html).text, text);

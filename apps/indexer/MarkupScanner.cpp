@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -256,8 +257,20 @@ Placing probePlacing(std::string_view outer, std::string_view element) {
                        comment == heard.begin() + std::ssize(expected) + 1};
 }
 
-/// libxml2's answer for each pair of elements met so far on this thread. Most names are short, and
-/// a pair of them is found by two numbers.
+/// libxml2's answer for a pair of elements, asked once for all threads.
+Placing sharedPlacingOf(std::string_view outer, std::string_view element) {
+    static std::mutex lock;
+    static std::unordered_map<std::string, Placing> known;
+    std::string key = std::string(outer) + ' ' + std::string(element);
+    const std::scoped_lock held(lock);
+    const auto found = known.find(key);
+    if (found != known.end())
+        return found->second;
+    return known.emplace(std::move(key), probePlacing(outer, element)).first->second;
+}
+
+/// libxml2's answer for each pair of elements met so far on this thread, which asks no lock. Most
+/// names are short, and a pair of them is found by two numbers.
 const Placing& placingOf(std::string_view outer, std::string_view element) {
     struct Hash {
         std::size_t operator()(std::pair<std::uint64_t, std::uint64_t> names) const {
@@ -271,13 +284,13 @@ const Placing& placingOf(std::string_view outer, std::string_view element) {
         const auto found = known.find(names);
         if (found != known.end())
             return found->second;
-        return known.emplace(names, probePlacing(outer, element)).first->second;
+        return known.emplace(names, sharedPlacingOf(outer, element)).first->second;
     }
     std::string key = std::string(outer) + ' ' + std::string(element);
     const auto found = knownLong.find(key);
     if (found != knownLong.end())
         return found->second;
-    return knownLong.emplace(std::move(key), probePlacing(outer, element)).first->second;
+    return knownLong.emplace(std::move(key), sharedPlacingOf(outer, element)).first->second;
 }
 
 class Scanner {

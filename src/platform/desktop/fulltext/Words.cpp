@@ -13,10 +13,6 @@ namespace {
 
 constexpr char32_t kKanaLengthMark = 0x30FC;
 
-bool isAscii(QChar unit) {
-    return unit.unicode() < 0x80;
-}
-
 bool isWordCharacter(char32_t character) {
     return QChar::isLetterOrNumber(character) || (character >= 0x80 && QChar::isMark(character));
 }
@@ -127,17 +123,17 @@ void forEachWord(QStringView text, const std::function<void(const std::string&)>
             bytes[c] = bytes[c - 'a' + 'A'] = static_cast<char>(c);
         return bytes;
     }();
+    const char16_t* const units = text.utf16();
+    const qsizetype size = text.size();
     std::string word;
     qsizetype at = 0;
-    while (at < text.size()) {
-        const auto wordByte = [&](qsizetype i) {
-            const char16_t unit = text[i].unicode();
-            return unit < 0x80 ? kLowerCaseWordByte[unit] : '\0';
-        };
+    while (at < size) {
+        while (at < size && units[at] < 0x80 && kLowerCaseWordByte[units[at]] == '\0')
+            ++at;
         qsizetype end = at;
-        while (end < text.size() && wordByte(end) != '\0')
+        while (end < size && units[end] < 0x80 && kLowerCaseWordByte[units[end]] != '\0')
             ++end;
-        if (end < text.size() && !isAscii(text[end])) {
+        if (end < size && units[end] >= 0x80) {
             const qsizetype length = wordLength(text.sliced(at));
             if (length > end - at) {
                 takeUnicodeWords(text.sliced(at, length), take);
@@ -147,8 +143,9 @@ void forEachWord(QStringView text, const std::function<void(const std::string&)>
         }
         if (end > at) {
             word.resize(static_cast<std::size_t>(end - at));
+            char* const bytes = word.data();
             for (qsizetype i = at; i < end; ++i)
-                word[static_cast<std::size_t>(i - at)] = wordByte(i);
+                bytes[i - at] = kLowerCaseWordByte[units[i]];
             take(word);
         }
         at = end + 1;

@@ -89,9 +89,13 @@
         const shared = sharedMoves();
         const isUsers = shared.mover?.eventPhase === Event.NONE && !shared.mover.defaultPrevented;
         if (!target || target.contentWindow) {
-            // The focus leaves the document, for none or for another, which has the say there.
-            if (isUsers)
+            // The focus leaves the document, for none or for another, which has the say there. A
+            // press of the mouse here has moved it as far as it will go.
+            if (isUsers) {
                 userFocus = null;
+                if (shared.mover.type === 'mousedown' && shared.mover.view === window)
+                    shared.mover = null;
+            }
         } else if (isUsers) {
             shared.mover = null;
             userFocus = target;

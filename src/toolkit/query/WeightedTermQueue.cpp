@@ -2,6 +2,7 @@
 
 #include "toolkit/core/QXException.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vandrel {
@@ -12,20 +13,25 @@ void WeightedTermQueue::Update(const QXTerm& term, float weight) {
     if (Count() >= maxTerms) {
         if (weight <= LowWeight())
             return;
-        entries.Pop();
+        entries.erase(entries.begin());
     }
     Add(term, weight);
 }
 
 void WeightedTermQueue::Add(const QXTerm& term, float weight) {
-    const bool wasThere = entries.Put({CopyOf(term), weight}).has_value();
-    QXRequire(!wasThere, "unable to add weigthed term", QXAssertionFailure);
+    Entry entry{CopyOf(term), weight};
+    const auto place = std::lower_bound(entries.begin(), entries.end(), entry);
+    QXRequire(place == entries.end() || entry < *place, "unable to add weigthed term",
+              QXAssertionFailure);
+    entries.insert(place, std::move(entry));
 }
 
 QXTerms WeightedTermQueue::MoveToArray() {
-    QXTerms terms(Count());
-    while (auto lightest = entries.Pop())
-        terms[Count()] = std::move(lightest->term);
+    QXTerms terms;
+    terms.reserve(entries.size());
+    for (auto heaviest = entries.rbegin(); heaviest != entries.rend(); ++heaviest)
+        terms.push_back(std::move(heaviest->term));
+    entries.clear();
     return terms;
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "toolkit/core/SkipList.h"
 #include "toolkit/query/RankedHit.h"
 
 namespace vandrel {
@@ -16,9 +15,9 @@ public:
     /// Enters a term, however many there are.
     void Add(const QXTerm& term, float weight);
 
-    std::uint32_t Count() const { return entries.Count(); }
+    std::uint32_t Count() const { return static_cast<std::uint32_t>(entries.size()); }
     /// The queue must not be empty.
-    float LowWeight() const { return entries.First()->data.weight; }
+    float LowWeight() const { return entries.front().weight; }
 
     /// Empties the queue: the heaviest term first, and of equal weights the greater term.
     QXTerms MoveToArray();
@@ -34,7 +33,9 @@ private:
         }
     };
 
-    SkipList<Entry> entries;
+    /// The lightest first. A queue holds few terms, which a vector moves for less than it costs to
+    /// allocate the nodes of a list.
+    QXVector<Entry> entries;
     std::uint32_t maxTerms;
 };
 

@@ -71,7 +71,9 @@ TEST_F(StubbornPagesTest, APageThatKeepsLoadingDoesNotKeepTheUserFromLeaving) {
     const QString elsewhere = mail.addPage("elsewhere.html", "Elsewhere", "Not here.");
     const QStringList moves = {"location.reload()", "location.replace(location.href)",
                                "location.href = '" + QUrl::fromLocalFile(elsewhere).toString() +
-                                   "'"};
+                                   "'",
+                               "window.open(location.href, '_lumendex')",
+                               "window.open(location.href + '?' + Math.random(), '_lumendex')"};
     open();
     for (const QString& move : moves) {
         SCOPED_TRACE(move.toStdString());
@@ -81,8 +83,10 @@ TEST_F(StubbornPagesTest, APageThatKeepsLoadingDoesNotKeepTheUserFromLeaving) {
         // Each time, the page has been moving for a while before the user leaves it.
         for (int i = 0; i < 5; ++i) {
             window->view().handleURL(QUrl::fromLocalFile(name));
-            ASSERT_TRUE(waitUntil(
-                [&] { return window->view().currentURL() == QUrl::fromLocalFile(name); }));
+            ASSERT_TRUE(waitUntil([&] {
+                return window->view().currentURL().adjusted(QUrl::RemoveQuery) ==
+                       QUrl::fromLocalFile(name);
+            }));
             QTest::qWait(100);
             window->view().handleURL(mail.url("rules.html"));
             EXPECT_TRUE(window->shows(mail.url("rules.html")));

@@ -18,6 +18,11 @@ void WebFrame::loadRequest(const WebRequest& request) {
     _loader.load(*this, request, NavigationType::Other, HistoryEffect::Add);
 }
 
+bool WebFrame::isKeptFrom(const Requester& requester) const {
+    return requester.kind == Requester::Kind::Page && _provisional &&
+           _provisional->source.request().requester.kind != Requester::Kind::Page;
+}
+
 void WebFrame::stopLoading() {
     _loader.stop(*this);
 }

@@ -28,7 +28,8 @@ public:
     WebFrame(FrameLoader& loader, WebFrame* parent, int index);
     ~WebFrame() override;
 
-    /// Starts a load in place of any that is under way. No delegate is called before this returns.
+    /// Starts a load in place of any that is under way, unless `isKeptFrom` its requester. No
+    /// delegate is called before this returns.
     void loadRequest(const WebRequest& request);
     /// Gives up the load that is under way, or else what the document is still fetching.
     void stopLoading();
@@ -40,6 +41,9 @@ public:
     const WebDataSource* dataSource() const { return _committed.get(); }
     /// The document that is being fetched; null when there is none.
     const WebDataSource* provisionalDataSource() const;
+    /// True when a load by `requester` would push aside one that the program or the user has
+    /// started and that is still under way: a page may not do that, and its load is dropped.
+    bool isKeptFrom(const Requester& requester) const;
 
     const QString& name() const { return _name; }
     /// The size of the frame's view, in the page's pixels.

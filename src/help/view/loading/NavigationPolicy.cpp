@@ -153,8 +153,10 @@ void NavigationPolicy::decidePolicyForNewWindowAction(const NavigationAction& ac
         tocTree && !mainFrame.findFrameNamed("toclist")) {
         tocTree->loadRequest(request);
     } else if (newFrameName == "_lumendex") {
-        _loader.beginLoadOf(request.url, request.requester);
-        mainFrame.loadRequest(request);
+        if (!mainFrame.isKeptFrom(request.requester)) {
+            _loader.beginLoadOf(request.url, request.requester);
+            mainFrame.loadRequest(request);
+        }
     } else {
         openInWorkspace(action.originalURL, request.requester);
     }

@@ -45,6 +45,8 @@ WebResource FrameLoader::resourceOf(WebFrame& frame) const {
 
 void FrameLoader::load(WebFrame& frame, const WebRequest& request, NavigationType type,
                        HistoryEffect effect) {
+    if (frame.isKeptFrom(request.requester))
+        return;
     later(&FrameLoader::decide, begin(frame, request, {type, request.url}, effect));
 }
 

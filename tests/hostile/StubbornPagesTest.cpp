@@ -54,17 +54,26 @@ TEST_F(StubbornPagesTest, APageThatShowsDialogsInALoopIsStoppedAfterAFew) {
     window->view().handleURL(mail.url("rules.html"));
     EXPECT_TRUE(window->shows(mail.url("rules.html")));
 
-    // Loading itself again does not start it afresh.
-    shown = 0;
-    window->view().handleURL(QUrl::fromLocalFile(
-        mail.addPage("again.html", "Again",
-                     "<script>setTimeout(() => { for (let i = 0; i < 5; ++i) alert(i); "
-                     "location.reload(); }, 100)</script>")));
-    QTest::qWait(3000);
-    EXPECT_GE(shown, 1);
-    EXPECT_LE(shown, 3);
-    window->view().handleURL(mail.url("rules.html"));
-    EXPECT_TRUE(window->shows(mail.url("rules.html")));
+    // Neither moving itself, to the same page or to another, nor waiting between dialogs starts
+    // it afresh.
+    const QString dialogsThenMove =
+        "<script>setTimeout(() => { for (let i = 0; i < 5; ++i) alert(i); %1; }, 50)</script>";
+    mail.addPage("bounce.html", "Bounce", dialogsThenMove.arg("location = 'again.html'"));
+    const QStringList scripts = {
+        dialogsThenMove.arg("location.reload()"),
+        dialogsThenMove.arg("location = location.pathname + '?' + Math.random()"),
+        dialogsThenMove.arg("location = 'bounce.html'"),
+        "<script>setInterval(() => alert(0), 1100)</script>"};
+    for (const QString& script : scripts) {
+        SCOPED_TRACE(script.toStdString());
+        shown = 0;
+        window->view().handleURL(QUrl::fromLocalFile(mail.addPage("again.html", "Again", script)));
+        QTest::qWait(5000);
+        EXPECT_GE(shown, 1);
+        EXPECT_LE(shown, 3);
+        window->view().handleURL(mail.url("rules.html"));
+        EXPECT_TRUE(window->shows(mail.url("rules.html")));
+    }
 }
 
 TEST_F(StubbornPagesTest, APageThatKeepsLoadingDoesNotKeepTheUserFromLeaving) {

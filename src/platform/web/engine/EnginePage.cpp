@@ -4,7 +4,6 @@
 #include <QJsonDocument>
 #include <QUuid>
 #include <QWebEngineHistory>
-#include <QWebEngineLoadingInfo>
 #include <QWebEngineScript>
 #include <QWebEngineScriptCollection>
 #include <QWebEngineSettings>
@@ -23,9 +22,8 @@ QString asArgument(const QString& text) {
            QString::fromUtf8(QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact));
 }
 
-/// After this many dialogs, each asked for at once after the last, a page shows no more.
+/// After this many dialogs, a page shows no more until the user or the program has a say.
 constexpr int MostDialogsInARow = 3;
-constexpr std::chrono::seconds AtOnce{1};
 
 QWebEngineScript scriptCalling(const QString& function, const QString& arguments,
                                QWebEngineScript::ScriptWorldId world) {
@@ -51,13 +49,10 @@ EnginePage::EnginePage(QWebEngineProfile& profile, QObject* parent)
     settings()->setUnknownUrlSchemePolicy(QWebEngineSettings::AllowAllUnknownUrlSchemes);
 
     applyPreferences();
-    connect(this, &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo& info) {
-        // A page that loads itself again while it asks for dialogs does not start afresh.
-        const auto page = [](const QUrl& url) { return url.adjusted(QUrl::RemoveFragment); };
-        const bool again = page(info.url()) == page(url()) &&
-                           std::chrono::steady_clock::now() - _lastDialogAsked < AtOnce;
-        if (info.status() == QWebEngineLoadingInfo::LoadStartedStatus && !again)
-            _dialogsInARow = 0;
+    // A press of the mouse or a key in the page is the user's own: a page cannot make one.
+    connect(this, &EnginePage::reported, this, [this](const QJsonObject& report) {
+        if (report["event"].toString() == "input")
+            allowDialogsAgain();
     });
     connect(&WebPreferences::standardPreferences(), &WebPreferences::changed, this,
             &EnginePage::applyPreferences);
@@ -108,15 +103,15 @@ bool EnginePage::acceptNavigationRequest(const QUrl& url, NavigationType type, b
     return _navigationHandler && _navigationHandler(url, type, isMainFrame) && canEngineLoad(url);
 }
 
+void EnginePage::allowDialogsAgain() {
+    _dialogsInARow = 0;
+}
+
 bool EnginePage::showDialog(const std::function<bool()>& show) {
-    _lastDialogAsked = std::chrono::steady_clock::now();
     if (_dialogsInARow >= MostDialogsInARow)
         return false;
-    const bool isAtOnce = std::chrono::steady_clock::now() - _lastDialogClosed < AtOnce;
-    _dialogsInARow = isAtOnce ? _dialogsInARow + 1 : 1;
-    const bool answer = show();
-    _lastDialogClosed = std::chrono::steady_clock::now();
-    return answer;
+    ++_dialogsInARow;
+    return show();
 }
 
 void EnginePage::javaScriptAlert(const QUrl& origin, const QString& message) {

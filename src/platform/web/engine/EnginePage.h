@@ -3,7 +3,6 @@
 #include <QJsonObject>
 #include <QWebEnginePage>
 
-#include <chrono>
 #include <functional>
 
 #include "platform/web/WebFrame.h"
@@ -37,6 +36,10 @@ public:
     /// one entry, since the layer has its own.
     bool takeNewHistoryEntry();
 
+    /// Lets pages show a few dialogs again: the user or the program has started a load, or the
+    /// user has pressed a key or the mouse in the page. A load that a page starts never does.
+    void allowDialogsAgain();
+
 Q_SIGNALS:
     /// A report of bridge.js. No page can forge one.
     void reported(const QJsonObject& report);
@@ -56,10 +59,8 @@ private:
 
     NavigationHandler _navigationHandler;
     QString _secret;
-    /// Of the dialogs that the document has shown, how many came each at once after the last.
+    /// The dialogs that pages have shown since the user or the program last had a say.
     int _dialogsInARow = 0;
-    std::chrono::steady_clock::time_point _lastDialogClosed;
-    std::chrono::steady_clock::time_point _lastDialogAsked;
 };
 
 } // namespace vandrel

@@ -174,6 +174,8 @@ void FrameLoader::abandon(const Load& load) {
 
 FrameLoader::Load FrameLoader::begin(WebFrame& frame, const WebRequest& request,
                                      const NavigationAction& action, HistoryEffect effect) {
+    if (request.requester.kind != Requester::Kind::Page)
+        _page.allowDialogsAgain();
     frame._provisional = std::make_shared<ProvisionalLoad>(
         ProvisionalLoad{{frame, request}, action, resourceOf(frame), effect});
     return frame._provisional;

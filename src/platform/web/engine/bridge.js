@@ -168,6 +168,8 @@
         const link = linkOf(event);
         notePress(event, link && isEnterOnUsersLink(event, link) ? link : null);
     });
+    on('mousedown', (event) => event.isTrusted && send('input'));
+    on('keydown', (event) => event.isTrusted && send('input'));
     on('mousedown', noteMover);
     on('keydown', noteMover);
     for (const type of ['blur', 'focusout', 'focus', 'focusin'])

@@ -43,6 +43,14 @@ void leaveOutAMissingGPU() {
         addEngineSwitch("--disable-gpu");
 }
 
+/// A page's WebRTC would send UDP, which never passes the RequestGate, to whatever servers it
+/// names. Nothing here uses WebRTC, so the engine sends UDP only through a proxy, and there is
+/// none. A user's own choice of that policy stands.
+void sendNoUDPFromPages() {
+    if (!qgetenv("QTWEBENGINE_CHROMIUM_FLAGS").contains("webrtc-ip-handling-policy"))
+        addEngineSwitch("--force-webrtc-ip-handling-policy=disable_non_proxied_udp");
+}
+
 /// The graphics library keeps the shaders that it compiles in a file of the cache folder that it
 /// maps into memory, and the process dies when the disk is full and that file cannot grow. So it
 /// keeps none, unless the user has said where or whether it may.
@@ -81,6 +89,7 @@ void WebView::prepareEngine() {
         // A shared worker's requests for files never come before the RequestGate.
         addEngineSwitch("--disable-shared-workers");
         leaveOutAMissingGPU();
+        sendNoUDPFromPages();
     });
 }
 

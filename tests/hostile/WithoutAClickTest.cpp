@@ -404,6 +404,11 @@ TEST_F(WithoutAClickTest, ANetworkCopyMakesNoRequestsOfItsOwnButLoadsWhatItNames
         }
         for (const url of ['%1', '%2'])
             new WebSocket(url).onerror = () => {};
+        for (const [rel, as] of [['prefetch', ''], ['preload', 'fetch']]) {
+            const link = document.createElement('link');
+            Object.assign(link, {rel, as, href: '/copy/asked?' + rel});
+            document.head.append(link);
+        }
         for (const form of document.forms)
             form.submit();
         tell('done');)js")

@@ -18,7 +18,9 @@ bool isSentByPage(const QWebEngineUrlRequestInfo& info) {
     return type == Info::ResourceTypeXhr || type == Info::ResourceTypePing ||
            type == Info::ResourceTypeWorker || type == Info::ResourceTypeSharedWorker ||
            type == Info::ResourceTypeServiceWorker || type == Info::ResourceTypeCspReport ||
-           type == Info::ResourceTypeWebSocket || info.requestMethod() != "GET";
+           type == Info::ResourceTypeWebSocket || type == Info::ResourceTypePrefetch ||
+           // What the page fetches ahead for its scripts, such as a preload as a fetch.
+           type == Info::ResourceTypeSubResource || info.requestMethod() != "GET";
 }
 
 } // namespace

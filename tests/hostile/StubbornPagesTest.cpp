@@ -127,6 +127,15 @@ TEST_F(StubbornPagesTest, ANetworkCopyThatDoesNotFinishGivesWayToTheInstalledPag
         EXPECT_TRUE(comesToShow(page(), QString("The installed %1 page.").arg(name)));
         EXPECT_EQ(server.RequestsFor("/copy/" + std::string(name) + ".html").size(), 1U);
     }
+
+    // Nor does a page of the copy that the copy moves to by itself.
+    server.Serve("/copy/mover.html",
+                 "The network's mover page."
+                 "<script>setTimeout(() => location = 'slow.html', 200)</script>");
+    copy.addPage("mover.html", "Mover", "The installed mover page.");
+    window->view().handleURL(copy.url("mover.html"));
+    EXPECT_TRUE(comesToShow(page(), "The network's mover page."));
+    EXPECT_TRUE(comesToShow(page(), "The installed slow page."));
 }
 
 } // namespace

@@ -117,15 +117,32 @@ PolicyDecision NavigationPolicy::decideForHelp(const WebRequest& request) {
 
 PolicyDecision NavigationPolicy::decideForHTTP(const NavigationAction& action,
                                                const WebRequest& request, WebFrame* frame) {
-    if (action.type != NavigationType::LinkClicked)
+    // A page of a network copy that a page sends the view to has the copy's time limit too, and
+    // falls back to its own installed copy.
+    const bool isMainFrame = frame == &_page.webView().mainFrame();
+    if (action.type != NavigationType::LinkClicked) {
+        if (isMainFrame && request.requester.kind == Requester::Kind::Page &&
+            isPageOfCopy(request)) {
+            _loader.beginLoadOf(request.url, request.requester);
+            _fallbacks.startResponseTimer();
+        }
         return PolicyDecision::Use;
+    }
     if (!_loader.displayingSearchResult() && leadsToAnotherSite(action, request)) {
         openInWorkspace(request.url, request.requester);
         return PolicyDecision::Ignore;
     }
-    if (frame == &_page.webView().mainFrame() && request.url == action.originalURL)
+    if (isMainFrame && request.url == action.originalURL) {
         _loader.beginLoadOf(request.url, request.requester);
+        if (isPageOfCopy(request))
+            _fallbacks.startResponseTimer();
+    }
     return PolicyDecision::Use;
+}
+
+bool NavigationPolicy::isPageOfCopy(const WebRequest& request) const {
+    return request.route == WebRequest::Route::SharedCache &&
+           !_loader.networkCopies().localURLFor(request.url).isEmpty();
 }
 
 bool NavigationPolicy::leadsToAnotherSite(const NavigationAction& action,

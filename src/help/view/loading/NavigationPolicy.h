@@ -36,6 +36,8 @@ private:
     PolicyDecision decideForHTTP(const NavigationAction& action, const WebRequest& request,
                                  WebFrame* frame);
     bool leadsToAnotherSite(const NavigationAction& action, const WebRequest& request) const;
+    /// Whether the request is for a page of a network copy.
+    bool isPageOfCopy(const WebRequest& request) const;
 
     CurrentPage& _page;
     PageLoader& _loader;

@@ -340,6 +340,32 @@ TEST_F(WithoutAClickTest, AClickRunsTheScriptsOfItsOwnBookAlone) {
     }
 }
 
+TEST_F(WithoutAClickTest, AClickRunsNoScriptOnAPageThatAPageHasJustPutUnderThePointer) {
+    mail.addPage("run.html", "Run",
+                 "<a id=run href='help:runscript=Mail/mail.js&string=mailown' "
+                 "style='display:block;height:100vh'>Run</a>");
+    evil.files().addPage("bait.html", "Bait",
+                         "<button style='width:100vw;height:100vh'>Click me</button><script>"
+                         "addEventListener('mousemove', () => location = '" +
+                             mail.url("run.html").toString() + "', {once: true});</script>");
+    openOnline(evil.files().url("bait.html"));
+    ASSERT_TRUE(comesToShow(page(), "Click me"));
+    const QPoint point(200, 200);
+    QMouseEvent move(QEvent::MouseMove, point, inputWidget(page())->mapToGlobal(point),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(inputWidget(page()), &move);
+    ASSERT_TRUE(comesToShow(page(), "Run"));
+    const qsizetype dropped = log.lines().filter("Dropping").size();
+    click(page(), "#run");
+    EXPECT_TRUE(waitUntil([&] { return log.lines().filter("Dropping").size() > dropped; }));
+    EXPECT_NE(query(), "mailown");
+
+    // Once it has been shown for a moment, the click is meant for it.
+    QTest::qWait(600);
+    click(page(), "#run");
+    EXPECT_TRUE(waitUntil([&] { return query() == "mailown"; }));
+}
+
 // A page of one book may frame a page of another, or be framed by one, and each can rewrite the
 // other.
 TEST_F(WithoutAClickTest, AClickRunsABooksScriptOnlyWhereNoOtherPageSurroundsIt) {

@@ -26,6 +26,10 @@ struct Requester {
     /// it, up to the main frame's, and any elsewhere in the view that can reach into it. An empty
     /// URL stands for one that is not known.
     QList<QUrl> surroundingPages = {};
+    /// For a real click, false when a page, not the user or the program, put the view's document
+    /// there so shortly before the press that began the click that the user may have aimed at the
+    /// one before.
+    bool isOnSettledPage = true;
 };
 
 struct WebRequest {

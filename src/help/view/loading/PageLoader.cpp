@@ -107,6 +107,10 @@ ScriptPermission PageLoader::scriptPermission(const Requester& requester) const 
     const QString book = bookOf(requester.linkingPage);
     if (requester.kind != Requester::Kind::RealClick || book.isEmpty())
         return ScriptPermission::denied();
+    if (!requester.isOnSettledPage) {
+        debugLog("A page put the link under the pointer: " + requester.linkingPage.toString());
+        return ScriptPermission::denied();
+    }
     // A page of anyone else could have written the link, or laid its own over it.
     for (const QUrl& page : requester.surroundingPages) {
         if (bookOf(page) != book) {

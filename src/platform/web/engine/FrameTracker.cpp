@@ -2,6 +2,8 @@
 
 #include <QJsonArray>
 
+#include <chrono>
+
 #include "platform/web/engine/EnginePage.h"
 #include "platform/web/engine/EngineURLs.h"
 #include "platform/web/engine/NavigationWatch.h"
@@ -10,6 +12,10 @@
 namespace vandrel {
 
 namespace {
+
+/// How long a document that a page has put in a frame must be shown before a press of the mouse
+/// or a key in it is aimed at it, rather than at the document before.
+constexpr std::chrono::milliseconds kSettlingTime{500};
 
 WebRequest requestAt(const QJsonValue& engineURL) {
     return fromEngineURL(QUrl::fromEncoded(engineURL.toString().toUtf8()));
@@ -170,6 +176,12 @@ void FrameTracker::noteClick(WebFrame* frame, const QJsonObject& report) {
         const QUrl page = requestAt(report["url"]).url;
         requester = {Requester::Kind::RealClick, page,
                      pagesAround(frame, page, _loader.mainFrame())};
+        // The frames of a page that the user has brought come with it.
+        const WebDataSource* shown = _loader.mainFrame().dataSource();
+        const bool isBroughtByUser =
+            shown && shown->request().requester.kind != Requester::Kind::Page;
+        requester.isOnSettledPage =
+            isBroughtByUser || report["shownFor"].toDouble() >= kSettlingTime.count();
     }
     _navigations.noteClick(
         {requestAt(report["link"]).url, report["target"].toString(), frame, requester});

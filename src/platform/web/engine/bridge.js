@@ -4,6 +4,7 @@
     'use strict';
 
     const documentID = String(Math.random());
+    const committedAt = performance.now();
     let knownURL = location.href;
     let firstMarkup = '';
 
@@ -48,7 +49,7 @@
     let press = null;
     const notePress = (event, link) => {
         if (event.isTrusted)
-            press = link ? {link, href: hrefOf(link)} : null;
+            press = link ? {link, href: hrefOf(link), at: event.timeStamp} : null;
     };
 
     // Where the user, not a script, has put the keyboard: where the engine moves the focus after a
@@ -131,6 +132,7 @@
             return;
         const href = hrefOf(link);
         const isReal = event.isTrusted && press?.link === link && press.href === href;
+        const shownFor = isReal ? press.at - committedAt : 0;
         press = null;
         reportView();
         report('click', {
@@ -138,6 +140,7 @@
             target: link.getAttribute('target') ??
                 document.querySelector('base[target]')?.target ?? '',
             isReal,
+            shownFor,
             markup: firstMarkup,
         });
         firstMarkup = '';

@@ -6,9 +6,9 @@
 
 #include <vandrel/HighLevelSearchController.h>
 
-#include <QCoreApplication>
-
 #include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
 
 #include <iostream>
 

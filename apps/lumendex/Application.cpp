@@ -1,12 +1,12 @@
 #include "Application.h"
 
-#include <QMessageBox>
+#include "HelpWindow.h"
 
 #include <vandrel/FrameworkException.h>
 #include <vandrel/HelpView.h>
 #include <vandrel/Preferences.h>
 
-#include "HelpWindow.h"
+#include <QMessageBox>
 
 namespace lumendex {
 

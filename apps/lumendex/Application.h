@@ -1,10 +1,10 @@
 #pragma once
 
+#include <vandrel/LibraryMenuController.h>
+
 #include <QApplication>
 #include <QMenu>
 #include <QPointer>
-
-#include <vandrel/LibraryMenuController.h>
 
 namespace lumendex {
 

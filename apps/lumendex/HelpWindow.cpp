@@ -1,15 +1,15 @@
 #include "HelpWindow.h"
 
-#include <QClipboard>
-#include <QLineEdit>
-#include <QMenuBar>
-#include <QToolBar>
+#include "Application.h"
 
 #include <vandrel/HelpViewController.h>
 #include <vandrel/HelpViewToolbarController.h>
 #include <vandrel/Preferences.h>
 
-#include "Application.h"
+#include <QClipboard>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QToolBar>
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QMainWindow>
-
 #include <vandrel/HelpView.h>
 #include <vandrel/NotificationCenter.h>
+
+#include <QMainWindow>
 
 namespace lumendex {
 

@@ -1,13 +1,13 @@
+#include "Application.h"
+#include "HelpWindow.h"
+
+#include <vandrel/HelpView.h>
+
 #include <QCommandLineParser>
 #include <QDir>
 #include <QLoggingCategory>
 #include <QRegularExpression>
 #include <QTextDocumentFragment>
-
-#include <vandrel/HelpView.h>
-
-#include "Application.h"
-#include "HelpWindow.h"
 
 #include <cstdio>
 

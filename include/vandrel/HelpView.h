@@ -1,5 +1,9 @@
 #pragma once
 
+#include <vandrel/Export.h>
+#include <vandrel/HistoryItem.h>
+#include <vandrel/WebView.h>
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -8,10 +12,6 @@
 
 #include <cstdint>
 #include <memory>
-
-#include <vandrel/Export.h>
-#include <vandrel/HistoryItem.h>
-#include <vandrel/WebView.h>
 
 class QMenu;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vandrel/Export.h>
+
 #include <QDateTime>
 #include <QObject>
 #include <QString>
@@ -8,8 +10,6 @@
 
 #include <cstdint>
 #include <memory>
-
-#include <vandrel/Export.h>
 
 class QAction;
 

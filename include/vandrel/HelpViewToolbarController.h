@@ -1,13 +1,13 @@
 #pragma once
 
+#include <vandrel/Export.h>
+
 #include <QHash>
 #include <QObject>
 #include <QStringList>
 
 #include <cstdint>
 #include <memory>
-
-#include <vandrel/Export.h>
 
 class QAction;
 class QLineEdit;

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <vandrel/Export.h>
+#include <vandrel/NotificationCenter.h>
+#include <vandrel/SearchResult.h>
+
 #include <QElapsedTimer>
 #include <QStringList>
 #include <QUrl>
@@ -8,10 +12,6 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
-
-#include <vandrel/Export.h>
-#include <vandrel/NotificationCenter.h>
-#include <vandrel/SearchResult.h>
 
 namespace vandrel {
 

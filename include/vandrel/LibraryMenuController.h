@@ -1,11 +1,11 @@
 #pragma once
 
+#include <vandrel/Export.h>
+
 #include <QObject>
 
 #include <functional>
 #include <memory>
-
-#include <vandrel/Export.h>
 
 class QAction;
 class QMenu;

@@ -1,12 +1,12 @@
 #pragma once
 
+#include <vandrel/Export.h>
+
 #include <QList>
 #include <QString>
 #include <QUrl>
 
 #include <optional>
-
-#include <vandrel/Export.h>
 
 namespace vandrel {
 

@@ -1,12 +1,12 @@
 #pragma once
 
+#include <vandrel/Export.h>
+
 #include <QString>
 #include <QWidget>
 
 #include <functional>
 #include <memory>
-
-#include <vandrel/Export.h>
 
 class QPrinter;
 

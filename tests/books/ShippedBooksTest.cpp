@@ -4,11 +4,11 @@
 #include "platform/desktop/PropertyList.h"
 #include "support/Installation.h"
 
-#include <QDirIterator>
-
 #include <vandrel/HighLevelSearchController.h>
 
 #include <gtest/gtest.h>
+
+#include <QDirIterator>
 
 namespace vandrel::test {
 namespace {

@@ -11,8 +11,9 @@
 
 #include <QDirIterator>
 
-#include <fcntl.h>
 #include <optional>
+
+#include <fcntl.h>
 #include <sys/mount.h>
 #include <unistd.h>
 

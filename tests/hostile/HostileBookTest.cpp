@@ -5,9 +5,9 @@
 #include "platform/desktop/Files.h"
 #include "support/Engine.h"
 
-#include <QDirIterator>
-
 #include <vandrel/HighLevelSearchController.h>
+
+#include <QDirIterator>
 
 namespace vandrel::test {
 namespace {

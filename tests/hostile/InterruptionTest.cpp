@@ -1,7 +1,6 @@
-#include "hostile/SteppedProgram.h"
-
 #include "help/library/util/FrameworkPrefs.h"
 #include "help/library/util/HelpFolders.h"
+#include "hostile/SteppedProgram.h"
 #include "indexer/BookIndexer.h"
 #include "platform/desktop/Files.h"
 #include "support/Installation.h"

@@ -1,6 +1,5 @@
-#include "hostile/HostileBook.h"
-
 #include "help/view/HelpWindowTest.h"
+#include "hostile/HostileBook.h"
 #include "support/Engine.h"
 
 #include <QDirIterator>

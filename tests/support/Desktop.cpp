@@ -4,12 +4,12 @@
 
 #include <vandrel/Preferences.h>
 
+#include <gtest/gtest.h>
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QTimer>
-
-#include <gtest/gtest.h>
 
 #include <mutex>
 #include <utility>

@@ -1,9 +1,9 @@
 #include "platform/desktop/Reachability.h"
 #include "support/Desktop.h"
 
-#include <QCoreApplication>
-
 #include <gmock/gmock.h>
+
+#include <QCoreApplication>
 
 int main(int argc, char** argv) {
     testing::InitGoogleMock(&argc, argv);

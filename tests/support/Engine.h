@@ -1,18 +1,18 @@
 #pragma once
 
+#include "platform/web/BackForwardList.h"
+#include "platform/web/WebDelegates.h"
+#include "support/Desktop.h"
+
+#include <vandrel/WebView.h>
+
+#include <gtest/gtest.h>
+
 #include <QList>
 #include <QObject>
 #include <QString>
 #include <QUrl>
 #include <QVariant>
-
-#include <gtest/gtest.h>
-
-#include <vandrel/WebView.h>
-
-#include "platform/web/BackForwardList.h"
-#include "platform/web/WebDelegates.h"
-#include "support/Desktop.h"
 
 // Driving a real web view. It must be shown, and everything here waits for the engine's answer.
 

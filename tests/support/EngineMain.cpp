@@ -1,14 +1,15 @@
+#include "platform/desktop/Reachability.h"
+#include "support/Desktop.h"
+
+#include <vandrel/WebView.h>
+
+#include <gmock/gmock.h>
+
 #include <QApplication>
 #include <QFile>
 #include <QLoggingCategory>
 
-#include <gmock/gmock.h>
 #include <unistd.h>
-
-#include <vandrel/WebView.h>
-
-#include "platform/desktop/Reachability.h"
-#include "support/Desktop.h"
 
 // The sanitizers ask the program for these. The engine is not built with them, brings its own
 // operator delete, and leaves its globals to the end of the process. Reading a PDF's text leaks

@@ -4,11 +4,12 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <system_error>
+#include <vector>
+
 #include <spawn.h>
 #include <sys/wait.h>
-#include <system_error>
 #include <unistd.h>
-#include <vector>
 
 namespace vandrel::test {
 namespace {

@@ -1,5 +1,3 @@
-#include <vandrel/HighLevelSearchController.h>
-
 #include "help/library/registry/CacheController.h"
 #include "help/library/util/HelpFolders.h"
 #include "help/search/ExactMatchList.h"
@@ -9,6 +7,7 @@
 #include "help/search/pages/ResultPage.h"
 #include "platform/desktop/Diagnostics.h"
 
+#include <vandrel/HighLevelSearchController.h>
 #include <vandrel/LocalizedStringAccessor.h>
 
 #include <QCollator>

@@ -1,9 +1,9 @@
-#include <vandrel/SearchResult.h>
-
 #include "help/library/model/IndexFormat.h"
 #include "help/library/util/HTMLEntities.h"
 #include "help/search/BookFinder.h"
 #include "help/search/ResultDictionary.h"
+
+#include <vandrel/SearchResult.h>
 
 #include <algorithm>
 #include <cstdint>

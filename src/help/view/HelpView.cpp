@@ -1,6 +1,12 @@
 // The help view's construction and start-up, and its keys and drops. HelpViewCommands.cpp has what
 // a host asks of it.
 
+#include "help/library/registry/CacheController.h"
+#include "help/view/Notifications.h"
+#include "help/view/ViewParts.h"
+#include "help/view/results/SearchResultsTableViewController.h"
+#include "platform/os/Process.h"
+
 #include <vandrel/HelpView.h>
 
 #include <QApplication>
@@ -8,12 +14,6 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QVBoxLayout>
-
-#include "help/library/registry/CacheController.h"
-#include "help/view/Notifications.h"
-#include "help/view/ViewParts.h"
-#include "help/view/results/SearchResultsTableViewController.h"
-#include "platform/os/Process.h"
 
 namespace vandrel {
 namespace {

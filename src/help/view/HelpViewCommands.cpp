@@ -1,12 +1,5 @@
 // What a host asks of the help view: navigating, searching, finding and printing.
 
-#include <vandrel/HelpView.h>
-
-#include <QMenu>
-
-#include <vandrel/HelpViewController.h>
-#include <vandrel/LocalizedStringAccessor.h>
-
 #include "help/library/registry/CacheController.h"
 #include "help/view/ViewParts.h"
 #include "help/view/loading/RegisteredBooks.h"
@@ -14,6 +7,12 @@
 #include "help/view/results/SearchResultsTableViewController.h"
 #include "help/view/toolbar/HistoryMenu.h"
 #include "platform/web/BackForwardList.h"
+
+#include <vandrel/HelpView.h>
+#include <vandrel/HelpViewController.h>
+#include <vandrel/LocalizedStringAccessor.h>
+
+#include <QMenu>
 
 #include <algorithm>
 

@@ -1,18 +1,17 @@
-#include <vandrel/LibraryMenuController.h>
-
-#include <QCollator>
-#include <QMenu>
-#include <QPointer>
-
-#include <vandrel/HelpView.h>
-#include <vandrel/HelpViewController.h>
-#include <vandrel/NotificationCenter.h>
-
 #include "help/library/registry/CacheController.h"
 #include "help/library/util/LumendexStringUtilities.h"
 #include "help/view/Notifications.h"
 #include "help/view/widgets/MenuText.h"
 #include "help/view/widgets/SmallIcon.h"
+
+#include <vandrel/HelpView.h>
+#include <vandrel/HelpViewController.h>
+#include <vandrel/LibraryMenuController.h>
+#include <vandrel/NotificationCenter.h>
+
+#include <QCollator>
+#include <QMenu>
+#include <QPointer>
 
 #include <algorithm>
 

@@ -1,6 +1,9 @@
 #pragma once
 
-#include <QStackedLayout>
+#include "help/view/DelayedActionQueue.h"
+#include "help/view/page/FindPanel.h"
+#include "help/view/page/WebViewUIDelegation.h"
+#include "help/view/results/SearchPresenter.h"
 
 #include <vandrel/HelpView.h>
 #include <vandrel/HelpViewController.h>
@@ -8,10 +11,7 @@
 #include <vandrel/NotificationCenter.h>
 #include <vandrel/WebView.h>
 
-#include "help/view/DelayedActionQueue.h"
-#include "help/view/page/FindPanel.h"
-#include "help/view/page/WebViewUIDelegation.h"
-#include "help/view/results/SearchPresenter.h"
+#include <QStackedLayout>
 
 namespace vandrel {
 

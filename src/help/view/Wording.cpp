@@ -1,8 +1,8 @@
 #include "help/view/Wording.h"
 
-#include <QRegularExpression>
-
 #include <vandrel/LocalizedStringAccessor.h>
+
+#include <QRegularExpression>
 
 namespace vandrel {
 

@@ -1,10 +1,11 @@
 #include "platform/desktop/Files.h"
 
+#include "platform/os/File.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
-
 #include <QRandomGenerator>
+#include <QSaveFile>
 
 #include <cerrno>
 #include <cstdio>
@@ -12,8 +13,6 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
-
-#include "platform/os/File.h"
 
 namespace vandrel {
 

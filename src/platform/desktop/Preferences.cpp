@@ -1,10 +1,10 @@
-#include <vandrel/Preferences.h>
-
 #include "platform/desktop/Diagnostics.h"
 #include "platform/desktop/Files.h"
 #include "platform/desktop/PropertyList.h"
 #include "platform/desktop/SpecialFolders.h"
 #include "platform/os/File.h"
+
+#include <vandrel/Preferences.h>
 
 #include <QFile>
 #include <QFileInfo>

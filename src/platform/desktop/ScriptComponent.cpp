@@ -1,10 +1,10 @@
 #include "platform/desktop/ScriptComponent.h"
 
+#include "platform/desktop/Diagnostics.h"
+
 #include <QDir>
 #include <QJSEngine>
 #include <QProcess>
-
-#include "platform/desktop/Diagnostics.h"
 
 #include <condition_variable>
 #include <cstdio>

@@ -6,6 +6,7 @@
 #include <array>
 #include <cerrno>
 #include <deque>
+
 #include <sys/stat.h>
 
 namespace vandrel::os {

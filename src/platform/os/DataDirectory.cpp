@@ -1,6 +1,7 @@
 #include "platform/os/DataDirectory.h"
 
 #include <cstdlib>
+
 #include <dlfcn.h>
 #include <link.h>
 

@@ -2,9 +2,10 @@
 
 #include <atomic>
 #include <cerrno>
+#include <system_error>
+
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <system_error>
 #include <unistd.h>
 
 namespace vandrel::os {

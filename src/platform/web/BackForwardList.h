@@ -1,10 +1,10 @@
 #pragma once
 
+#include <vandrel/HistoryItem.h>
+
 #include <QList>
 
 #include <memory>
-
-#include <vandrel/HistoryItem.h>
 
 namespace vandrel {
 

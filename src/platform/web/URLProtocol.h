@@ -1,11 +1,11 @@
 #pragma once
 
+#include "platform/web/WebError.h"
+#include "platform/web/WebRequest.h"
+
 #include <QByteArray>
 
 #include <memory>
-
-#include "platform/web/WebError.h"
-#include "platform/web/WebRequest.h"
 
 namespace vandrel {
 

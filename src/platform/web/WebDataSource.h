@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QString>
-
 #include "platform/web/WebRequest.h"
+
+#include <QString>
 
 namespace vandrel {
 

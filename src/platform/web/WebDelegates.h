@@ -1,5 +1,9 @@
 #pragma once
 
+#include "platform/web/WebError.h"
+#include "platform/web/WebFrame.h"
+#include "platform/web/WebRequest.h"
+
 #include <QList>
 #include <QPointer>
 #include <QRectF>
@@ -7,10 +11,6 @@
 #include <QUrl>
 
 #include <optional>
-
-#include "platform/web/WebError.h"
-#include "platform/web/WebFrame.h"
-#include "platform/web/WebRequest.h"
 
 class QAction;
 class QPainter;

@@ -1,8 +1,8 @@
 #include "platform/web/WebFrame.h"
 
-#include <algorithm>
-
 #include "platform/web/engine/FrameLoader.h"
+
+#include <algorithm>
 
 namespace vandrel {
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/web/WebDataSource.h"
+
 #include <QList>
 #include <QObject>
 #include <QPoint>
@@ -8,8 +10,6 @@
 
 #include <memory>
 #include <vector>
-
-#include "platform/web/WebDataSource.h"
 
 namespace vandrel {
 

@@ -1,3 +1,13 @@
+#include "platform/web/engine/EnginePage.h"
+#include "platform/web/engine/EngineURLs.h"
+#include "platform/web/engine/EngineView.h"
+#include "platform/web/engine/FrameTracker.h"
+#include "platform/web/engine/NavigationWatch.h"
+#include "platform/web/engine/PrintJob.h"
+#include "platform/web/engine/RequestGate.h"
+#include "platform/web/engine/SchemeHandler.h"
+#include "platform/web/engine/SessionHistory.h"
+
 #include <vandrel/WebView.h>
 
 #include <QDir>
@@ -10,16 +20,6 @@
 #include <algorithm>
 #include <mutex>
 #include <utility>
-
-#include "platform/web/engine/EnginePage.h"
-#include "platform/web/engine/EngineURLs.h"
-#include "platform/web/engine/EngineView.h"
-#include "platform/web/engine/FrameTracker.h"
-#include "platform/web/engine/NavigationWatch.h"
-#include "platform/web/engine/PrintJob.h"
-#include "platform/web/engine/RequestGate.h"
-#include "platform/web/engine/SchemeHandler.h"
-#include "platform/web/engine/SessionHistory.h"
 
 namespace vandrel {
 

@@ -1,6 +1,6 @@
 #include "indexer/PageParser.h"
-#include "indexer/MarkupScanner.h"
 
+#include "indexer/MarkupScanner.h"
 #include "support/Desktop.h"
 
 #include <gmock/gmock.h>

@@ -3,13 +3,13 @@
 // Prints the title of the page shown and the number of pages, and fails when the view shows no page
 // of the search within a minute.
 
-#include <QApplication>
-#include <QTimer>
-
 #include <vandrel/HelpView.h>
 #include <vandrel/HelpViewController.h>
 #include <vandrel/HighLevelSearchController.h>
 #include <vandrel/NotificationCenter.h>
+
+#include <QApplication>
+#include <QTimer>
 
 #include <chrono>
 #include <cstdio>

@@ -1,8 +1,8 @@
-#include "help/search/SearchTest.h"
+#include "help/search/helpindex/HelpindexSearchController.h"
 
 #include "help/library/model/AnchorTable.h"
 #include "help/library/model/IndexFormat.h"
-#include "help/search/helpindex/HelpindexSearchController.h"
+#include "help/search/SearchTest.h"
 #include "platform/desktop/Archive.h"
 #include "platform/desktop/fulltext/FullTextIndexBuilder.h"
 

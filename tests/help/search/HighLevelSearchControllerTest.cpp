@@ -1,8 +1,7 @@
-#include "help/search/SearchTest.h"
-
 #include "help/library/model/AnalysisChoice.h"
 #include "help/library/util/HelpFolders.h"
 #include "help/search/FragmentAppending.h"
+#include "help/search/SearchTest.h"
 #include "help/search/idx/IdxSearchController.h"
 #include "platform/desktop/PropertyList.h"
 #include "toolkit/analysis/library/TKQDAnalysis.h"

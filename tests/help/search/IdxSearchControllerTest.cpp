@@ -1,9 +1,9 @@
-#include "help/search/SearchTest.h"
+#include "help/search/idx/IdxSearchController.h"
 
 #include "help/library/model/AnalysisChoice.h"
 #include "help/library/model/IdxFormat.h"
+#include "help/search/SearchTest.h"
 #include "help/search/idx/IdxFileSet.h"
-#include "help/search/idx/IdxSearchController.h"
 #include "toolkit/analysis/library/KQDAnalyses.h"
 #include "toolkit/html/AnchorObj.h"
 

@@ -1,5 +1,4 @@
 #include "help/search/SearchTest.h"
-
 #include "help/search/pages/HitTemplate.h"
 #include "platform/desktop/Bundle.h"
 #include "support/Desktop.h"

@@ -1,6 +1,5 @@
-#include "help/search/SearchTest.h"
-
 #include "help/search/ResultDictionary.h"
+#include "help/search/SearchTest.h"
 
 namespace vandrel::test {
 namespace {

@@ -1,6 +1,7 @@
-#include <vandrel/WebView.h>
-
 #include "help/view/HelpWindowTest.h"
+#include "platform/web/WebPreferences.h"
+
+#include <vandrel/WebView.h>
 
 #include <QApplication>
 #include <QDropEvent>
@@ -8,8 +9,6 @@
 #include <QMimeData>
 #include <QScopeGuard>
 #include <QTimer>
-
-#include "platform/web/WebPreferences.h"
 
 namespace vandrel::test {
 namespace {

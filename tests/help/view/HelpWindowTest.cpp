@@ -1,16 +1,16 @@
 #include "help/view/HelpWindowTest.h"
 
-#include <QApplication>
-#include <QMenu>
-#include <QMessageBox>
-
-#include <vandrel/WebView.h>
-
 #include "help/view/results/SearchResultsModel.h"
 #include "help/view/widgets/ProgressIndicator.h"
 #include "indexer/BookIndexer.h"
 #include "platform/desktop/Reachability.h"
 #include "support/Engine.h"
+
+#include <vandrel/WebView.h>
+
+#include <QApplication>
+#include <QMenu>
+#include <QMessageBox>
 
 namespace vandrel::test {
 

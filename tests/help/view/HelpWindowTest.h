@@ -1,19 +1,19 @@
 #pragma once
 
-#include <QLineEdit>
-#include <QMainWindow>
-#include <QTest>
-#include <QToolButton>
-#include <QTreeView>
-
-#include <gmock/gmock.h>
+#include "support/Installation.h"
 
 #include <vandrel/HelpView.h>
 #include <vandrel/HelpViewController.h>
 #include <vandrel/HelpViewToolbarController.h>
 #include <vandrel/NotificationCenter.h>
 
-#include "support/Installation.h"
+#include <gmock/gmock.h>
+
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeView>
 
 namespace vandrel::test {
 

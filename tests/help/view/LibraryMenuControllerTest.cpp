@@ -1,8 +1,8 @@
 #include "help/view/HelpWindowTest.h"
 
-#include <QMenu>
-
 #include <vandrel/LibraryMenuController.h>
+
+#include <QMenu>
 
 namespace vandrel::test {
 namespace {

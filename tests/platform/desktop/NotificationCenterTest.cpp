@@ -1,6 +1,6 @@
-#include <vandrel/NotificationCenter.h>
-
 #include "support/Desktop.h"
+
+#include <vandrel/NotificationCenter.h>
 
 #include <gmock/gmock.h>
 

@@ -1,16 +1,16 @@
-#include <vandrel/Preferences.h>
-
 #include "platform/desktop/Diagnostics.h"
 #include "platform/desktop/Files.h"
 #include "platform/desktop/PropertyList.h"
 #include "support/Desktop.h"
 
+#include <vandrel/Preferences.h>
+
+#include <gmock/gmock.h>
+
 #include <QDir>
 
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <gmock/gmock.h>
 
 namespace vandrel {
 namespace {

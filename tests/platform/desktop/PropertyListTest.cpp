@@ -4,11 +4,11 @@
 #include "support/Desktop.h"
 #include "support/TempFolder.h"
 
+#include <gtest/gtest.h>
+
 #include <QCborMap>
 #include <QCborValue>
 #include <QDateTime>
-
-#include <gtest/gtest.h>
 
 #include <sys/stat.h>
 

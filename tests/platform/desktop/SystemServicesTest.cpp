@@ -3,9 +3,9 @@
 #include "platform/desktop/Reachability.h"
 #include "support/Desktop.h"
 
-#include <QDir>
-
 #include <gmock/gmock.h>
+
+#include <QDir>
 
 namespace vandrel {
 namespace {

@@ -7,10 +7,10 @@
 #include "support/SmallDisk.h"
 #include "support/TempFolder.h"
 
+#include <gmock/gmock.h>
+
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-
-#include <gmock/gmock.h>
 
 #include <future>
 

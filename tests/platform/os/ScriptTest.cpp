@@ -1,7 +1,8 @@
 #include "platform/os/Script.h"
 
-#include <cstdlib>
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 namespace vandrel::os {
 namespace {

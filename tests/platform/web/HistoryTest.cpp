@@ -1,6 +1,6 @@
-#include <QSignalSpy>
-
 #include "platform/web/WebViewFixture.h"
+
+#include <QSignalSpy>
 
 namespace vandrel::test {
 namespace {

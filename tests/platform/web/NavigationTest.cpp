@@ -1,7 +1,7 @@
-#include <QTest>
-
 #include "platform/web/WebPreferences.h"
 #include "platform/web/WebViewFixture.h"
+
+#include <QTest>
 
 namespace vandrel::test {
 namespace {

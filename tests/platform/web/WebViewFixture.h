@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QStringList>
+#include "support/Engine.h"
+#include "support/TempFolder.h"
 
 #include <gmock/gmock.h>
 
-#include "support/Engine.h"
-#include "support/TempFolder.h"
+#include <QStringList>
 
 namespace vandrel::test {
 

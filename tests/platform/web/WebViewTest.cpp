@@ -1,3 +1,5 @@
+#include "platform/web/WebViewFixture.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QDropEvent>
@@ -8,8 +10,6 @@
 #include <QPdfSelection>
 #include <QPrinter>
 #include <QWindow>
-
-#include "platform/web/WebViewFixture.h"
 
 namespace vandrel::test {
 namespace {

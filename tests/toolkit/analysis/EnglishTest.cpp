@@ -4,6 +4,7 @@
 #include "toolkit/analysis/english/StemmingRules.h"
 
 #include <gtest/gtest.h>
+
 #include <sstream>
 
 namespace vandrel::test {

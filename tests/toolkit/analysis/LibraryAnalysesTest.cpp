@@ -7,6 +7,7 @@
 #include "toolkit/analysis/library/KQDAnalyses.h"
 
 #include <gtest/gtest.h>
+
 #include <random>
 #include <vector>
 

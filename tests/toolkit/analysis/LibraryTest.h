@@ -4,8 +4,9 @@
 #include "toolkit/analysis/library/AnalysisGlobals.h"
 #include "toolkit/analysis/library/StopWords.h"
 
-#include <cstdlib>
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 namespace vandrel::test {
 

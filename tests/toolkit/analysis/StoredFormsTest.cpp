@@ -5,8 +5,9 @@
 #include "toolkit/analysis/library/KQDAnalyses.h"
 #include "toolkit/analysis/library/TKQDTerm.h"
 
-#include <array>
 #include <gtest/gtest.h>
+
+#include <array>
 
 namespace vandrel::test {
 

@@ -1,7 +1,6 @@
-#include "toolkit/analysis/library/KQDUtilities.h"
-
 #include "LibraryTest.h"
 #include "support/Raised.h"
+#include "toolkit/analysis/library/KQDUtilities.h"
 
 #include <array>
 

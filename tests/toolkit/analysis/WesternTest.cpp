@@ -6,9 +6,10 @@
 #include "toolkit/analysis/library/western/TKQDStemmingFilter.h"
 #include "toolkit/analysis/tokenizers/WhiteSpaceTokenizer.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <array>
-#include <gtest/gtest.h>
 #include <vector>
 
 namespace vandrel::test {

@@ -1,7 +1,9 @@
 #include "toolkit/analysis/library/Yield.h"
+
 #include "platform/os/Process.h"
 
 #include <gtest/gtest.h>
+
 #include <thread>
 #include <vector>
 

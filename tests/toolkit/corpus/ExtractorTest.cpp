@@ -1,7 +1,6 @@
-#include "toolkit/corpus/extractor/THFSExtractorCorpus.h"
-
 #include "support/Records.h"
 #include "support/TempFolder.h"
+#include "toolkit/corpus/extractor/THFSExtractorCorpus.h"
 
 namespace vandrel {
 namespace {

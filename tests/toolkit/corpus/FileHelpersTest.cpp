@@ -1,8 +1,7 @@
+#include "support/TempFolder.h"
 #include "toolkit/corpus/hfs/FindString.h"
 #include "toolkit/corpus/hfs/PString.h"
 #include "toolkit/corpus/hfs/TCatWalker.h"
-
-#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
+#include "support/Raised.h"
+#include "support/TempFolder.h"
 #include "toolkit/corpus/hfs/HFSIterator.h"
 #include "toolkit/corpus/hfs/TCatWalker.h"
 #include "toolkit/corpus/path/HFSFolderIterator.h"
 
-#include "support/Raised.h"
-#include "support/TempFolder.h"
-
 #include <gmock/gmock.h>
+
 #include <sys/fsuid.h>
 #include <unistd.h>
 

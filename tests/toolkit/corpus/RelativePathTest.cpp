@@ -1,10 +1,9 @@
-#include "toolkit/corpus/path/HFSRelativePathCorpus.h"
-#include "toolkit/corpus/path/HFSTextFolderCorpus.h"
-
 #include "support/Raised.h"
 #include "support/Records.h"
 #include "support/TangledTree.h"
 #include "toolkit/corpus/path/FullPath.h"
+#include "toolkit/corpus/path/HFSRelativePathCorpus.h"
+#include "toolkit/corpus/path/HFSTextFolderCorpus.h"
 
 #include <gmock/gmock.h>
 

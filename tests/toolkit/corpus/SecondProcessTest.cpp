@@ -1,10 +1,10 @@
-#include "toolkit/corpus/extractor/THFSTextFolderExtCorpus.h"
-#include "toolkit/corpus/path/HFSRelativePathCorpus.h"
+#include "support/SecondProcess.h"
 
 #include "support/Raised.h"
 #include "support/Records.h"
-#include "support/SecondProcess.h"
 #include "support/TangledTree.h"
+#include "toolkit/corpus/extractor/THFSTextFolderExtCorpus.h"
+#include "toolkit/corpus/path/HFSRelativePathCorpus.h"
 #include "toolkit/storage/VInt.h"
 
 #include <gmock/gmock.h>

@@ -1,12 +1,11 @@
-#include "toolkit/corpus/FileCorpus.h"
-#include "toolkit/corpus/TelluraToHTML.h"
-#include "toolkit/corpus/memory/QXExtentCorpus.h"
-#include "toolkit/corpus/memory/SentenceCorpus.h"
-
 #include "support/FaultyFileSystem.h"
 #include "support/Raised.h"
 #include "support/Records.h"
 #include "support/TempFolder.h"
+#include "toolkit/corpus/FileCorpus.h"
+#include "toolkit/corpus/TelluraToHTML.h"
+#include "toolkit/corpus/memory/QXExtentCorpus.h"
+#include "toolkit/corpus/memory/SentenceCorpus.h"
 
 namespace vandrel {
 namespace {

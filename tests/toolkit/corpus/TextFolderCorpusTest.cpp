@@ -1,9 +1,8 @@
-#include "toolkit/corpus/extractor/THFSTextFolderExtCorpus.h"
-
 #include "support/FaultyFileSystem.h"
 #include "support/Raised.h"
 #include "support/Records.h"
 #include "support/TangledTree.h"
+#include "toolkit/corpus/extractor/THFSTextFolderExtCorpus.h"
 
 #include <gmock/gmock.h>
 

@@ -1,7 +1,6 @@
-#include "toolkit/corpus/hfs/HFSCorpus.h"
-
 #include "support/Raised.h"
 #include "support/Records.h"
+#include "toolkit/corpus/hfs/HFSCorpus.h"
 
 namespace vandrel {
 namespace {

@@ -1,9 +1,8 @@
-#include "toolkit/html/AnchorObj.h"
-#include "toolkit/html/TRECTextFolderCorpus.h"
-
 #include "support/Raised.h"
 #include "support/Records.h"
 #include "support/TangledTree.h"
+#include "toolkit/html/AnchorObj.h"
+#include "toolkit/html/TRECTextFolderCorpus.h"
 
 #include <gmock/gmock.h>
 

@@ -1,9 +1,8 @@
-#include "toolkit/html/TRECTextFolderCorpus.h"
-
 #include "support/FaultyFileSystem.h"
 #include "support/Raised.h"
 #include "support/Records.h"
 #include "support/TempFolder.h"
+#include "toolkit/html/TRECTextFolderCorpus.h"
 
 namespace vandrel {
 namespace {

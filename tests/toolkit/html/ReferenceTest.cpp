@@ -1,9 +1,8 @@
-#include "toolkit/html/TRECResult.h"
-
 #include "support/Raised.h"
 #include "support/Records.h"
 #include "support/TempFolder.h"
 #include "toolkit/analysis/SimpleAnalysis.h"
+#include "toolkit/html/TRECResult.h"
 #include "toolkit/index/inverted/InvertedIndex.h"
 
 #include <gmock/gmock.h>

@@ -1,7 +1,6 @@
 // The stored bytes, and what reading makes of damaged ones.
 
 #include "IndexFixture.h"
-
 #include "toolkit/index/term/IDRecords.h"
 #include "toolkit/index/term/TIDRename.h"
 

@@ -1,5 +1,4 @@
 #include "IndexFixture.h"
-
 #include "toolkit/analysis/SimpleAnalysis.h"
 #include "toolkit/analysis/library/KQDAnalyses.h"
 #include "toolkit/corpus/memory/SentenceCorpus.h"

@@ -1,5 +1,4 @@
 #include "IndexFixture.h"
-
 #include "toolkit/analysis/SimpleAnalysis.h"
 
 namespace vandrel {

@@ -1,5 +1,4 @@
 #include "IndexFixture.h"
-
 #include "toolkit/analysis/library/KQDAnalyses.h"
 #include "toolkit/corpus/StringDocText.h"
 #include "toolkit/index/term/HighFreqTerms.h"

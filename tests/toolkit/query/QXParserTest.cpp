@@ -1,8 +1,8 @@
 #include "toolkit/query/boolean/QXParser.h"
-#include "toolkit/query/boolean/QXBooleanQuery.h"
-#include "toolkit/query/boolean/TSimpleStack.h"
 
 #include "support/Raised.h"
+#include "toolkit/query/boolean/QXBooleanQuery.h"
+#include "toolkit/query/boolean/TSimpleStack.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,5 @@
 #include "help/library/contents/HelpCenterUpkeep.h"
 
-#include <QFile>
-#include <QFileInfo>
-
-#include <vandrel/FrameworkException.h>
-#include <vandrel/Preferences.h>
-
 #include "help/library/contents/MainTOCGenerator.h"
 #include "help/library/contents/TOCWriter.h"
 #include "help/library/registry/CacheController.h"
@@ -13,6 +7,12 @@
 #include "help/library/util/HelpFolders.h"
 #include "platform/desktop/Files.h"
 #include "platform/desktop/SpecialFolders.h"
+
+#include <vandrel/FrameworkException.h>
+#include <vandrel/Preferences.h>
+
+#include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <cerrno>

@@ -1,11 +1,11 @@
-#include <vandrel/HelpIndex.h>
-
 #include "help/library/model/IndexFormat.h"
 #include "platform/desktop/Archive.h"
 #include "platform/desktop/Diagnostics.h"
 #include "platform/desktop/PropertyList.h"
 #include "platform/desktop/TextEncoding.h"
 #include "toolkit/storage/QXInputBlock.h"
+
+#include <vandrel/HelpIndex.h>
 
 #include <QFileInfo>
 

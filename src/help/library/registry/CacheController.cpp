@@ -1,7 +1,6 @@
 // The registry's life: its making, its cache file and folder, and its end.
 
 #include "help/library/registry/CacheControllerParts.h"
-
 #include "help/library/registry/CacheFile.h"
 #include "help/library/registry/HelpBookPathUtilities.h"
 #include "help/library/util/HelpFolders.h"

@@ -1,6 +1,6 @@
-#include <vandrel/LocalizedStringAccessor.h>
-
 #include "platform/desktop/Bundle.h"
+
+#include <vandrel/LocalizedStringAccessor.h>
 
 namespace vandrel {
 

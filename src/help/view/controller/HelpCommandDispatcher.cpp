@@ -1,10 +1,5 @@
 #include "help/view/controller/HelpCommandDispatcher.h"
 
-#include <QFileInfo>
-#include <QScopedValueRollback>
-
-#include <vandrel/LocalizedStringAccessor.h>
-
 #include "help/library/registry/CacheController.h"
 #include "help/library/url/HelpURL.h"
 #include "help/library/util/LumendexNSStringFileUtilities.h"
@@ -16,6 +11,11 @@
 #include "help/view/loading/RegisteredBooks.h"
 #include "help/view/scripts/ScriptLinks.h"
 #include "platform/desktop/Diagnostics.h"
+
+#include <vandrel/LocalizedStringAccessor.h>
+
+#include <QFileInfo>
+#include <QScopedValueRollback>
 
 namespace vandrel {
 namespace {

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QStringList>
-#include <QUrl>
-
 #include "help/view/loading/HelpCommands.h"
 #include "help/view/loading/ScriptPermission.h"
+
+#include <QStringList>
+#include <QUrl>
 
 namespace vandrel {
 

@@ -1,13 +1,3 @@
-#include <vandrel/HelpViewController.h>
-
-#include <QAction>
-#include <QCoreApplication>
-#include <QEvent>
-
-#include <vandrel/HighLevelSearchController.h>
-#include <vandrel/Preferences.h>
-#include <vandrel/WebView.h>
-
 #include "help/library/registry/CacheController.h"
 #include "help/library/util/FrameworkPrefs.h"
 #include "help/library/util/HelpFolders.h"
@@ -16,6 +6,15 @@
 #include "platform/desktop/Diagnostics.h"
 #include "platform/web/BackForwardList.h"
 #include "platform/web/WebPreferences.h"
+
+#include <vandrel/HelpViewController.h>
+#include <vandrel/HighLevelSearchController.h>
+#include <vandrel/Preferences.h>
+#include <vandrel/WebView.h>
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QEvent>
 
 namespace vandrel {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QUrl>
-
 #include "platform/desktop/URLText.h"
+
+#include <QUrl>
 
 namespace vandrel {
 

@@ -1,9 +1,9 @@
 // The view controller's accessors for the page that is shown and the load under way.
 
+#include "help/view/controller/ControllerParts.h"
+
 #include <vandrel/HelpViewController.h>
 #include <vandrel/WebView.h>
-
-#include "help/view/controller/ControllerParts.h"
 
 namespace vandrel {
 

@@ -1,11 +1,11 @@
 #include "help/view/controller/KnowledgeBaseRequests.h"
 
-#include <vandrel/Preferences.h>
-
 #include "help/library/model/KnowledgeBaseDefaults.h"
 #include "help/library/registry/CacheController.h"
 #include "help/view/controller/HelpViewControllerConvenienceMethods.h"
 #include "platform/desktop/Bundle.h"
+
+#include <vandrel/Preferences.h>
 
 namespace vandrel {
 namespace {

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "help/search/KnowledgeBaseSearchController.h"
+
 #include <QString>
 #include <QUrl>
-
-#include "help/search/KnowledgeBaseSearchController.h"
 
 #include <optional>
 

@@ -1,10 +1,5 @@
 #include "help/view/controller/SearchDispatcher.h"
 
-#include <vandrel/HighLevelSearchController.h>
-
-#include <vandrel/LocalizedStringAccessor.h>
-#include <vandrel/NotificationCenter.h>
-
 #include "help/library/contents/HelpCenterUpkeep.h"
 #include "help/library/registry/CacheController.h"
 #include "help/library/util/HelpFolders.h"
@@ -14,6 +9,10 @@
 #include "help/view/loading/CurrentPage.h"
 #include "help/view/loading/PageOpener.h"
 #include "platform/desktop/Files.h"
+
+#include <vandrel/HighLevelSearchController.h>
+#include <vandrel/LocalizedStringAccessor.h>
+#include <vandrel/NotificationCenter.h>
 
 namespace vandrel {
 namespace {

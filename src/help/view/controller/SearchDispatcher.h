@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QStringList>
-
 #include "help/view/controller/KnowledgeBaseRequests.h"
 #include "help/view/controller/SearchHistory.h"
+
+#include <QStringList>
 
 #include <memory>
 #include <optional>

@@ -1,12 +1,12 @@
 #include "help/view/controller/SearchHistory.h"
 
-#include <vandrel/HistoryItem.h>
-#include <vandrel/WebView.h>
-
 #include "help/view/Wording.h"
 #include "help/view/controller/HelpViewControllerConvenienceMethods.h"
 #include "help/view/controller/WebBackForwardListAdditions.h"
 #include "help/view/loading/CurrentPage.h"
+
+#include <vandrel/HistoryItem.h>
+#include <vandrel/WebView.h>
 
 namespace vandrel {
 namespace {

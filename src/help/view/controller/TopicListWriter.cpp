@@ -1,8 +1,5 @@
 #include "help/view/controller/TopicListWriter.h"
 
-#include <QDir>
-#include <QFileInfo>
-
 #include "help/library/contents/TemplateFiles.h"
 #include "help/library/registry/CacheController.h"
 #include "help/library/registry/HelpBookPathUtilities.h"
@@ -17,6 +14,9 @@
 #include "platform/desktop/Diagnostics.h"
 #include "platform/desktop/Files.h"
 #include "platform/desktop/Markup.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QString>
-
 #include "help/library/url/HelpURL.h"
 #include "help/view/loading/WebHelpProtocolHandler.h"
+
+#include <QString>
 
 namespace vandrel {
 

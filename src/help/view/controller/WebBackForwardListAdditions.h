@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QUrl>
-
 #include "platform/web/BackForwardList.h"
+
+#include <QUrl>
 
 namespace vandrel {
 

@@ -1,13 +1,13 @@
 #include "help/view/loading/Alerts.h"
 
-#include <QMessageBox>
-#include <QPushButton>
-
-#include <vandrel/LocalizedStringAccessor.h>
-
 #include "help/library/remote/Connection.h"
 #include "help/view/loading/CurrentPage.h"
 #include "help/view/loading/PageOpener.h"
+
+#include <vandrel/LocalizedStringAccessor.h>
+
+#include <QMessageBox>
+#include <QPushButton>
 
 namespace vandrel {
 

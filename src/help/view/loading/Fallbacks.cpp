@@ -1,16 +1,16 @@
 #include "help/view/loading/Fallbacks.h"
 
-#include <QFileInfo>
-
-#include <utility>
-
-#include <vandrel/WebView.h>
-
 #include "help/library/registry/CacheController.h"
 #include "help/view/loading/Alerts.h"
 #include "help/view/loading/CurrentPage.h"
 #include "help/view/loading/PageLoader.h"
 #include "platform/desktop/Diagnostics.h"
+
+#include <vandrel/WebView.h>
+
+#include <QFileInfo>
+
+#include <utility>
 
 namespace vandrel {
 

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "platform/web/WebRequest.h"
+
+#include <vandrel/NotificationCenter.h>
+
 #include <QTimer>
 #include <QUrl>
 
 #include <optional>
-
-#include <vandrel/NotificationCenter.h>
-
-#include "platform/web/WebRequest.h"
 
 namespace vandrel {
 

@@ -1,15 +1,15 @@
 #include "help/view/loading/LocalFileLimits.h"
 
-#include <QDir>
-#include <QFileInfo>
-
-#include <algorithm>
-
 #include "help/library/registry/CacheController.h"
 #include "help/library/util/HelpFolders.h"
 #include "help/library/util/LumendexNSStringFileUtilities.h"
 #include "help/view/loading/RegisteredBooks.h"
 #include "platform/desktop/Bundle.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
 
 namespace vandrel {
 

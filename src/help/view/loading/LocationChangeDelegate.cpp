@@ -1,17 +1,17 @@
 #include "help/view/loading/LocationChangeDelegate.h"
 
-#include <QLineEdit>
-
-#include <vandrel/HelpViewController.h>
-#include <vandrel/NotificationCenter.h>
-#include <vandrel/WebView.h>
-
 #include "help/library/registry/CacheController.h"
 #include "help/library/util/LumendexNSStringFileUtilities.h"
 #include "help/view/Notifications.h"
 #include "help/view/loading/CurrentPage.h"
 #include "help/view/loading/PageLoader.h"
 #include "platform/web/BackForwardList.h"
+
+#include <vandrel/HelpViewController.h>
+#include <vandrel/NotificationCenter.h>
+#include <vandrel/WebView.h>
+
+#include <QLineEdit>
 
 namespace vandrel {
 

@@ -1,10 +1,5 @@
 #include "help/view/loading/NavigationPolicy.h"
 
-#include <QDir>
-#include <QFileInfo>
-
-#include <vandrel/WebView.h>
-
 #include "help/library/registry/HelpBookURLUtilities.h"
 #include "help/library/url/HelpURL.h"
 #include "help/library/util/HTMLEntities.h"
@@ -17,6 +12,11 @@
 #include "help/view/loading/PageLoader.h"
 #include "help/view/loading/Workspace.h"
 #include "platform/desktop/Diagnostics.h"
+
+#include <vandrel/WebView.h>
+
+#include <QDir>
+#include <QFileInfo>
 
 namespace vandrel {
 

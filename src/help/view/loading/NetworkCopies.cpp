@@ -1,10 +1,10 @@
 #include "help/view/loading/NetworkCopies.h"
 
-#include <QFileInfo>
-
 #include "help/library/registry/HelpBookPathUtilities.h"
 #include "help/library/registry/HelpBookURLUtilities.h"
 #include "help/library/util/LumendexNSStringFileUtilities.h"
+
+#include <QFileInfo>
 
 namespace vandrel {
 

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "platform/web/WebRequest.h"
+
 #include <QMap>
 #include <QString>
 #include <QUrl>
 
 #include <optional>
-
-#include "platform/web/WebRequest.h"
 
 namespace vandrel {
 

@@ -1,13 +1,5 @@
 #include "help/view/loading/PageLoader.h"
 
-#include <QScopedValueRollback>
-
-#include <utility>
-
-#include <vandrel/HelpViewController.h>
-#include <vandrel/NotificationCenter.h>
-#include <vandrel/WebView.h>
-
 #include "help/library/contents/HelpCenterUpkeep.h"
 #include "help/library/registry/CacheController.h"
 #include "help/library/registry/HelpBookPathUtilities.h"
@@ -27,6 +19,14 @@
 #include "platform/desktop/URLCache.h"
 #include "platform/desktop/URLLoading.h"
 #include "platform/web/BackForwardList.h"
+
+#include <vandrel/HelpViewController.h>
+#include <vandrel/NotificationCenter.h>
+#include <vandrel/WebView.h>
+
+#include <QScopedValueRollback>
+
+#include <utility>
 
 namespace vandrel {
 

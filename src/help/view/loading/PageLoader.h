@@ -1,5 +1,12 @@
 #pragma once
 
+#include "help/view/loading/HelpCommands.h"
+#include "help/view/loading/NetworkCopies.h"
+#include "help/view/loading/PageOpener.h"
+#include "help/view/loading/ScriptPermission.h"
+#include "platform/web/WebFrame.h"
+#include "platform/web/WebRequest.h"
+
 #include <QDateTime>
 #include <QObject>
 #include <QPointer>
@@ -8,13 +15,6 @@
 #include <functional>
 #include <memory>
 #include <utility>
-
-#include "help/view/loading/HelpCommands.h"
-#include "help/view/loading/NetworkCopies.h"
-#include "help/view/loading/PageOpener.h"
-#include "help/view/loading/ScriptPermission.h"
-#include "platform/web/WebFrame.h"
-#include "platform/web/WebRequest.h"
 
 namespace vandrel {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QUrl>
-
 #include "help/view/loading/ScriptPermission.h"
+
+#include <QUrl>
 
 namespace vandrel {
 

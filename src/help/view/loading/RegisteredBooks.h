@@ -1,10 +1,10 @@
 #pragma once
 
+#include "help/library/registry/BookRecord.h"
+
 #include <QMap>
 #include <QStringList>
 #include <QUrl>
-
-#include "help/library/registry/BookRecord.h"
 
 namespace vandrel {
 

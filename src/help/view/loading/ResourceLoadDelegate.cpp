@@ -1,7 +1,5 @@
 #include "help/view/loading/ResourceLoadDelegate.h"
 
-#include <QFileInfo>
-
 #include "help/library/registry/HelpBookURLUtilities.h"
 #include "help/library/url/HelpURL.h"
 #include "help/view/Notifications.h"
@@ -12,6 +10,8 @@
 #include "help/view/loading/NavigationPolicy.h"
 #include "help/view/loading/PageLoader.h"
 #include "platform/desktop/Diagnostics.h"
+
+#include <QFileInfo>
 
 namespace vandrel {
 

@@ -1,10 +1,10 @@
 #include "help/view/loading/WebHelpProtocolHandler.h"
 
-#include <QFileInfo>
-#include <QMimeDatabase>
-
 #include "help/library/registry/CacheController.h"
 #include "platform/desktop/Files.h"
+
+#include <QFileInfo>
+#include <QMimeDatabase>
 
 namespace vandrel {
 

@@ -1,11 +1,11 @@
 #include "help/view/loading/WebViewDelegates.h"
 
-#include <vandrel/WebView.h>
-
 #include "help/view/loading/CurrentPage.h"
 #include "help/view/loading/PageLoader.h"
 #include "help/view/loading/WebHelpProtocolHandler.h"
 #include "platform/web/BackForwardList.h"
+
+#include <vandrel/WebView.h>
 
 namespace vandrel {
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QMetaObject>
-
 #include "help/view/loading/Fallbacks.h"
 #include "help/view/loading/LocationChangeDelegate.h"
 #include "help/view/loading/NavigationPolicy.h"
 #include "help/view/loading/ResourceLoadDelegate.h"
+
+#include <QMetaObject>
 
 namespace vandrel {
 

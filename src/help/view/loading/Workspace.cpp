@@ -1,15 +1,15 @@
 #include "help/view/loading/Workspace.h"
 
+#include "help/library/registry/HelpBookURLUtilities.h"
+#include "help/library/url/HelpURL.h"
+#include "platform/desktop/Diagnostics.h"
+
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QMimeDatabase>
 
 #include <algorithm>
 #include <array>
-
-#include "help/library/registry/HelpBookURLUtilities.h"
-#include "help/library/url/HelpURL.h"
-#include "platform/desktop/Diagnostics.h"
 
 namespace vandrel {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QUrl>
-
 #include "platform/web/WebRequest.h"
+
+#include <QUrl>
 
 namespace vandrel {
 

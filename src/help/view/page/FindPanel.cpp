@@ -1,15 +1,15 @@
 #include "help/view/page/FindPanel.h"
 
+#include "help/view/widgets/GlyphButton.h"
+
+#include <vandrel/HelpView.h>
+#include <vandrel/LocalizedStringAccessor.h>
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
-
-#include <vandrel/HelpView.h>
-#include <vandrel/LocalizedStringAccessor.h>
-
-#include "help/view/widgets/GlyphButton.h"
 
 namespace vandrel {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <vandrel/WebView.h>
-
 #include "help/view/widgets/BottomBar.h"
+
+#include <vandrel/WebView.h>
 
 class QLabel;
 class QLineEdit;

@@ -1,13 +1,13 @@
 #include "help/view/page/Printing.h"
 
-#include <QPointer>
-#include <QPrintDialog>
-#include <QPrinter>
+#include "help/view/results/LXOutlineView.h"
+#include "platform/web/WebFrame.h"
 
 #include <vandrel/WebView.h>
 
-#include "help/view/results/LXOutlineView.h"
-#include "platform/web/WebFrame.h"
+#include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
 
 #include <algorithm>
 

@@ -1,15 +1,15 @@
 #include "help/view/page/WebViewUIDelegation.h"
 
-#include <QAction>
-#include <QPainter>
+#include "help/view/page/Printing.h"
+#include "platform/web/WebFrame.h"
 
 #include <vandrel/HelpView.h>
 #include <vandrel/LocalizedStringAccessor.h>
 #include <vandrel/Preferences.h>
 #include <vandrel/WebView.h>
 
-#include "help/view/page/Printing.h"
-#include "platform/web/WebFrame.h"
+#include <QAction>
+#include <QPainter>
 
 namespace vandrel {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QFont>
-
 #include "platform/web/WebDelegates.h"
+
+#include <QFont>
 
 namespace vandrel {
 

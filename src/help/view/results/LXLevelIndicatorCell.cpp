@@ -1,8 +1,8 @@
 #include "help/view/results/LXLevelIndicatorCell.h"
 
-#include <QPainter>
-
 #include "help/view/results/SearchResultsModel.h"
+
+#include <QPainter>
 
 #include <algorithm>
 

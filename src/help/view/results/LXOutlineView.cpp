@@ -1,12 +1,12 @@
 #include "help/view/results/LXOutlineView.h"
 
+#include "help/view/results/LXLevelIndicatorCell.h"
+#include "help/view/results/SearchResultsModel.h"
+
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPagedPaintDevice>
 #include <QPainter>
-
-#include "help/view/results/LXLevelIndicatorCell.h"
-#include "help/view/results/SearchResultsModel.h"
 
 namespace vandrel {
 

@@ -1,15 +1,5 @@
 #include "help/view/results/SearchPresenter.h"
 
-#include <QScopeGuard>
-#include <QScopedValueRollback>
-#include <QStackedLayout>
-
-#include <vandrel/HelpViewController.h>
-#include <vandrel/HelpViewToolbarController.h>
-#include <vandrel/HighLevelSearchController.h>
-#include <vandrel/LocalizedStringAccessor.h>
-#include <vandrel/WebView.h>
-
 #include "help/library/registry/CacheController.h"
 #include "help/library/util/HelpFolders.h"
 #include "help/view/Notifications.h"
@@ -19,6 +9,16 @@
 #include "help/view/widgets/ProgressIndicator.h"
 #include "platform/desktop/Diagnostics.h"
 #include "platform/web/WebFrame.h"
+
+#include <vandrel/HelpViewController.h>
+#include <vandrel/HelpViewToolbarController.h>
+#include <vandrel/HighLevelSearchController.h>
+#include <vandrel/LocalizedStringAccessor.h>
+#include <vandrel/WebView.h>
+
+#include <QScopeGuard>
+#include <QScopedValueRollback>
+#include <QStackedLayout>
 
 namespace vandrel {
 

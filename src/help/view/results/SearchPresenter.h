@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QObject>
-#include <QPointer>
-
 #include <vandrel/HelpView.h>
 #include <vandrel/NotificationCenter.h>
 #include <vandrel/SearchResult.h>
+
+#include <QObject>
+#include <QPointer>
 
 #include <memory>
 #include <optional>

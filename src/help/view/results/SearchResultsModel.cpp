@@ -1,12 +1,12 @@
 #include "help/view/results/SearchResultsModel.h"
 
-#include <QFont>
-
-#include <vandrel/LocalizedStringAccessor.h>
-
 #include "help/library/model/KnowledgeBaseDefaults.h"
 #include "help/view/widgets/SmallIcon.h"
 #include "platform/desktop/Bundle.h"
+
+#include <vandrel/LocalizedStringAccessor.h>
+
+#include <QFont>
 
 namespace vandrel {
 namespace {

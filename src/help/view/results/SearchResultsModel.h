@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QAbstractItemModel>
-#include <QHash>
-#include <QIcon>
+#include "help/search/KnowledgeBaseSearchController.h"
 
 #include <vandrel/SearchResult.h>
 
-#include "help/search/KnowledgeBaseSearchController.h"
+#include <QAbstractItemModel>
+#include <QHash>
+#include <QIcon>
 
 namespace vandrel {
 

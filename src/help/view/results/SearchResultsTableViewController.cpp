@@ -1,15 +1,5 @@
 #include "help/view/results/SearchResultsTableViewController.h"
 
-#include <QBoxLayout>
-#include <QEvent>
-#include <QLabel>
-#include <QPushButton>
-
-#include <vandrel/HelpView.h>
-#include <vandrel/HelpViewController.h>
-#include <vandrel/LocalizedStringAccessor.h>
-#include <vandrel/Preferences.h>
-
 #include "help/view/Notifications.h"
 #include "help/view/Wording.h"
 #include "help/view/controller/KnowledgeBaseRequests.h"
@@ -18,6 +8,16 @@
 #include "help/view/widgets/BottomBar.h"
 #include "help/view/widgets/ProgressIndicator.h"
 #include "help/view/widgets/SmallIcon.h"
+
+#include <vandrel/HelpView.h>
+#include <vandrel/HelpViewController.h>
+#include <vandrel/LocalizedStringAccessor.h>
+#include <vandrel/Preferences.h>
+
+#include <QBoxLayout>
+#include <QEvent>
+#include <QLabel>
+#include <QPushButton>
 
 #include <algorithm>
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QObject>
-#include <QUrl>
+#include "help/view/results/SearchResultsModel.h"
 
 #include <vandrel/NotificationCenter.h>
 
-#include "help/view/results/SearchResultsModel.h"
+#include <QObject>
+#include <QUrl>
 
 #include <memory>
 #include <vector>

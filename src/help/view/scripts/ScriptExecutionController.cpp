@@ -1,10 +1,10 @@
 #include "help/view/scripts/ScriptExecutionController.h"
 
-#include <QFileInfo>
-
 #include "platform/desktop/Diagnostics.h"
 #include "platform/desktop/Files.h"
 #include "platform/desktop/ScriptComponent.h"
+
+#include <QFileInfo>
 
 #include <utility>
 

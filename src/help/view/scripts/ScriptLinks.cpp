@@ -1,7 +1,5 @@
 #include "help/view/scripts/ScriptLinks.h"
 
-#include <QFileInfo>
-
 #include "help/library/registry/CacheController.h"
 #include "help/library/util/HelpFolders.h"
 #include "help/library/util/LumendexNSStringFileUtilities.h"
@@ -9,6 +7,8 @@
 #include "help/view/loading/RegisteredBooks.h"
 #include "help/view/scripts/ScriptExecutionController.h"
 #include "platform/desktop/Diagnostics.h"
+
+#include <QFileInfo>
 
 #include <algorithm>
 

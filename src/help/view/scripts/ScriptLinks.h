@@ -1,10 +1,10 @@
 #pragma once
 
+#include "help/view/loading/ScriptPermission.h"
+
 #include <QList>
 #include <QString>
 #include <QUrl>
-
-#include "help/view/loading/ScriptPermission.h"
 
 namespace vandrel {
 

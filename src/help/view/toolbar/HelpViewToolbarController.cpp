@@ -1,18 +1,17 @@
-#include <vandrel/HelpViewToolbarController.h>
-
-#include <QHBoxLayout>
-#include <QToolBar>
-#include <QWidgetAction>
-
-#include <vandrel/HelpView.h>
-#include <vandrel/HelpViewController.h>
-#include <vandrel/LocalizedStringAccessor.h>
-#include <vandrel/NotificationCenter.h>
-
 #include "help/view/Notifications.h"
 #include "help/view/toolbar/SearchField.h"
 #include "help/view/widgets/GlyphButton.h"
 #include "help/view/widgets/ProgressIndicator.h"
+
+#include <vandrel/HelpView.h>
+#include <vandrel/HelpViewController.h>
+#include <vandrel/HelpViewToolbarController.h>
+#include <vandrel/LocalizedStringAccessor.h>
+#include <vandrel/NotificationCenter.h>
+
+#include <QHBoxLayout>
+#include <QToolBar>
+#include <QWidgetAction>
 
 namespace vandrel {
 namespace {

@@ -1,12 +1,12 @@
 #include "help/view/toolbar/HistoryMenu.h"
 
-#include <QMenu>
+#include "help/view/Wording.h"
+#include "help/view/widgets/MenuText.h"
 
 #include <vandrel/HelpView.h>
 #include <vandrel/HistoryItem.h>
 
-#include "help/view/Wording.h"
-#include "help/view/widgets/MenuText.h"
+#include <QMenu>
 
 namespace vandrel {
 

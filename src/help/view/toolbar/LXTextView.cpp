@@ -1,9 +1,9 @@
 #include "help/view/toolbar/LXTextView.h"
 
-#include <QFocusEvent>
-
 #include <vandrel/HelpView.h>
 #include <vandrel/NotificationCenter.h>
+
+#include <QFocusEvent>
 
 namespace vandrel {
 

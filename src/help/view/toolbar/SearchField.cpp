@@ -1,13 +1,13 @@
 #include "help/view/toolbar/SearchField.h"
 
-#include <QActionGroup>
-#include <QKeyEvent>
-
-#include <vandrel/LocalizedStringAccessor.h>
-
 #include "help/view/Wording.h"
 #include "help/view/widgets/Glyph.h"
 #include "help/view/widgets/MenuText.h"
+
+#include <vandrel/LocalizedStringAccessor.h>
+
+#include <QActionGroup>
+#include <QKeyEvent>
 
 namespace vandrel {
 namespace {

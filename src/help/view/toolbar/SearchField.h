@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QMenu>
+#include "help/view/toolbar/LXTextView.h"
 
 #include <vandrel/HelpView.h>
 
-#include "help/view/toolbar/LXTextView.h"
+#include <QMenu>
 
 namespace vandrel {
 

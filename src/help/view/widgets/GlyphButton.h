@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QToolButton>
-
 #include "help/view/widgets/Glyph.h"
+
+#include <QToolButton>
 
 namespace vandrel {
 

@@ -1,5 +1,9 @@
 #include "platform/web/engine/EnginePage.h"
 
+#include "Scripts.h"
+#include "platform/web/WebPreferences.h"
+#include "platform/web/engine/EngineURLs.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QUuid>
@@ -7,10 +11,6 @@
 #include <QWebEngineScript>
 #include <QWebEngineScriptCollection>
 #include <QWebEngineSettings>
-
-#include "Scripts.h"
-#include "platform/web/WebPreferences.h"
-#include "platform/web/engine/EngineURLs.h"
 
 namespace vandrel {
 

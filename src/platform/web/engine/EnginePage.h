@@ -1,11 +1,11 @@
 #pragma once
 
+#include "platform/web/WebFrame.h"
+
 #include <QJsonObject>
 #include <QWebEnginePage>
 
 #include <functional>
-
-#include "platform/web/WebFrame.h"
 
 namespace vandrel {
 

@@ -1,12 +1,12 @@
 #include "platform/web/engine/EngineURLs.h"
 
+#include "platform/desktop/URLText.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QWebEngineUrlScheme>
 
 #include <array>
-
-#include "platform/desktop/URLText.h"
 
 namespace vandrel {
 

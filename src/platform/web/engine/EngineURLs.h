@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/web/WebRequest.h"
+
 #include <QByteArrayList>
 #include <QUrl>
-
-#include "platform/web/WebRequest.h"
 
 // The engine neither shows HTTP answers nor reads a cache of ours, and takes a file without an
 // extension for plain text. Such requests reach it under private schemes, which the layer answers

@@ -1,14 +1,14 @@
 #include "platform/web/engine/EngineView.h"
 
+#include "platform/web/engine/EngineURLs.h"
+#include "platform/web/engine/FrameTracker.h"
+
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QWebEngineContextMenuRequest>
 #include <QWebEngineLoadingInfo>
-
-#include "platform/web/engine/EngineURLs.h"
-#include "platform/web/engine/FrameTracker.h"
 
 namespace vandrel {
 

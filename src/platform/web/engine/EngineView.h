@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QAction>
-#include <QWebEngineView>
+#include "platform/web/engine/Delegates.h"
 
 #include <vandrel/WebView.h>
 
-#include "platform/web/engine/Delegates.h"
+#include <QAction>
+#include <QWebEngineView>
 
 namespace vandrel {
 

@@ -1,13 +1,13 @@
 #include "platform/web/engine/FrameLoader.h"
 
-#include <QFileInfo>
-#include <QMimeDatabase>
-#include <QWebEngineLoadingInfo>
-
 #include "platform/desktop/URLText.h"
 #include "platform/web/engine/EnginePage.h"
 #include "platform/web/engine/EngineURLs.h"
 #include "platform/web/engine/NetworkErrors.h"
+
+#include <QFileInfo>
+#include <QMimeDatabase>
+#include <QWebEngineLoadingInfo>
 
 namespace vandrel {
 

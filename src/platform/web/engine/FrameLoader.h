@@ -1,11 +1,11 @@
 #pragma once
 
+#include "platform/web/WebFrame.h"
+#include "platform/web/engine/Delegates.h"
+
 #include <QObject>
 
 #include <memory>
-
-#include "platform/web/WebFrame.h"
-#include "platform/web/engine/Delegates.h"
 
 class QWebEngineLoadingInfo;
 

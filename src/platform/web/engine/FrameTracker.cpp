@@ -1,13 +1,13 @@
 #include "platform/web/engine/FrameTracker.h"
 
-#include <QJsonArray>
-
-#include <chrono>
-
 #include "platform/web/engine/EnginePage.h"
 #include "platform/web/engine/EngineURLs.h"
 #include "platform/web/engine/NavigationWatch.h"
 #include "platform/web/engine/SessionHistory.h"
+
+#include <QJsonArray>
+
+#include <chrono>
 
 namespace vandrel {
 

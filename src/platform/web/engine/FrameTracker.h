@@ -1,10 +1,10 @@
 #pragma once
 
+#include "platform/web/engine/FrameLoader.h"
+
 #include <QJsonObject>
 #include <QObject>
 #include <QPointer>
-
-#include "platform/web/engine/FrameLoader.h"
 
 namespace vandrel {
 

@@ -1,15 +1,15 @@
 #include "platform/web/engine/NavigationWatch.h"
 
+#include "platform/desktop/URLText.h"
+#include "platform/web/engine/EnginePage.h"
+#include "platform/web/engine/EngineURLs.h"
+#include "platform/web/engine/FrameLoader.h"
+
 #include <QWebEngineDownloadRequest>
 #include <QWebEngineNewWindowRequest>
 #include <QWebEngineProfile>
 
 #include <utility>
-
-#include "platform/desktop/URLText.h"
-#include "platform/web/engine/EnginePage.h"
-#include "platform/web/engine/EngineURLs.h"
-#include "platform/web/engine/FrameLoader.h"
 
 namespace vandrel {
 

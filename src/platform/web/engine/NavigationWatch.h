@@ -1,11 +1,11 @@
 #pragma once
 
+#include "platform/web/engine/Delegates.h"
+
 #include <QObject>
 #include <QWebEnginePage>
 
 #include <optional>
-
-#include "platform/web/engine/Delegates.h"
 
 class QWebEngineDownloadRequest;
 class QWebEngineNewWindowRequest;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QNetworkReply>
-
 #include "platform/web/WebError.h"
+
+#include <QNetworkReply>
 
 // The failures of the two network stacks, in the layer's own terms.
 

@@ -1,5 +1,8 @@
 #include "platform/web/engine/PrintJob.h"
 
+#include "platform/web/engine/EnginePage.h"
+#include "platform/web/engine/EngineURLs.h"
+
 #include <QBuffer>
 #include <QPainter>
 #include <QPdfDocument>
@@ -7,9 +10,6 @@
 #include <QPrinter>
 
 #include <algorithm>
-
-#include "platform/web/engine/EnginePage.h"
-#include "platform/web/engine/EngineURLs.h"
 
 namespace vandrel {
 

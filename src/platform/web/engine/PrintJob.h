@@ -1,12 +1,12 @@
 #pragma once
 
+#include "platform/web/engine/Delegates.h"
+
 #include <QObject>
 #include <QPageLayout>
 
 #include <functional>
 #include <memory>
-
-#include "platform/web/engine/Delegates.h"
 
 class QPrinter;
 

@@ -1,10 +1,10 @@
 #include "platform/web/engine/RequestGate.h"
 
-#include <QFileInfo>
-
 #include "platform/desktop/URLText.h"
 #include "platform/web/engine/EngineURLs.h"
 #include "platform/web/engine/FrameLoader.h"
+
+#include <QFileInfo>
 
 namespace vandrel {
 

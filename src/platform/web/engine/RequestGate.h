@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QWebEngineUrlRequestInterceptor>
-
 #include "platform/web/engine/Delegates.h"
+
+#include <QWebEngineUrlRequestInterceptor>
 
 namespace vandrel {
 

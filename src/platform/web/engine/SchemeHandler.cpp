@@ -1,18 +1,18 @@
 #include "platform/web/engine/SchemeHandler.h"
 
-#include <QFileInfo>
-#include <QMimeDatabase>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QWebEngineProfile>
-#include <QWebEngineUrlRequestJob>
-
 #include "platform/desktop/Files.h"
 #include "platform/desktop/URLCache.h"
 #include "platform/desktop/URLLoading.h"
 #include "platform/web/engine/EngineURLs.h"
 #include "platform/web/engine/NetworkErrors.h"
 #include "platform/web/engine/SchemeJob.h"
+
+#include <QFileInfo>
+#include <QMimeDatabase>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QWebEngineProfile>
+#include <QWebEngineUrlRequestJob>
 
 namespace vandrel {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QWebEngineUrlSchemeHandler>
-
 #include "platform/web/engine/Delegates.h"
+
+#include <QWebEngineUrlSchemeHandler>
 
 class QWebEngineProfile;
 

@@ -1,11 +1,11 @@
 #include "platform/web/engine/SchemeJob.h"
 
+#include "platform/desktop/URLText.h"
+#include "platform/web/engine/EngineURLs.h"
+
 #include <QBuffer>
 #include <QMimeDatabase>
 #include <QWebEngineUrlRequestJob>
-
-#include "platform/desktop/URLText.h"
-#include "platform/web/engine/EngineURLs.h"
 
 namespace vandrel {
 

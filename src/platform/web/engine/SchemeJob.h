@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QObject>
-#include <QPointer>
-
 #include "platform/web/URLProtocol.h"
 #include "platform/web/engine/FrameLoader.h"
+
+#include <QObject>
+#include <QPointer>
 
 class QWebEngineUrlRequestJob;
 

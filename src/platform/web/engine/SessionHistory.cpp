@@ -1,10 +1,10 @@
 #include "platform/web/engine/SessionHistory.h"
 
-#include <utility>
-
 #include "platform/desktop/URLText.h"
 #include "platform/web/engine/EnginePage.h"
 #include "platform/web/engine/EngineURLs.h"
+
+#include <utility>
 
 namespace vandrel {
 

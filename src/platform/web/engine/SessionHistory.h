@@ -1,11 +1,11 @@
 #pragma once
 
+#include "platform/web/BackForwardList.h"
+#include "platform/web/engine/FrameLoader.h"
+
 #include <QList>
 
 #include <functional>
-
-#include "platform/web/BackForwardList.h"
-#include "platform/web/engine/FrameLoader.h"
 
 namespace vandrel {
 

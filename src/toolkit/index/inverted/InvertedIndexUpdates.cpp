@@ -1,8 +1,7 @@
 // Adding postings to an inverted index, and marking, expunging and merging its documents.
 
-#include "toolkit/index/inverted/InvertedIndex.h"
-
 #include "toolkit/core/QXException.h"
+#include "toolkit/index/inverted/InvertedIndex.h"
 #include "toolkit/index/inverted/PostingRuns.h"
 
 namespace vandrel {

@@ -1,9 +1,8 @@
 // Merging other indexes into a term index: first all their terms, then each one's documents.
 
-#include "toolkit/index/term/TermIndex.h"
-
 #include "toolkit/index/term/IDRecords.h"
 #include "toolkit/index/term/TIDRename.h"
+#include "toolkit/index/term/TermIndex.h"
 #include "toolkit/index/term/TermInfoStreamQueue.h"
 
 #include <typeinfo>

@@ -1,10 +1,9 @@
 // Adding, deleting and renaming the documents of a term index, and flushing those changes.
 
-#include "toolkit/index/term/TermIndex.h"
-
 #include "toolkit/core/QXSort.h"
 #include "toolkit/index/term/DocInversion.h"
 #include "toolkit/index/term/IDRecords.h"
+#include "toolkit/index/term/TermIndex.h"
 
 namespace vandrel {
 

@@ -2,8 +2,9 @@
 
 #include "toolkit/query/FreqPSQueue.h"
 
-#include <functional>
 #include <queue>
+
+#include <functional>
 #include <span>
 #include <utility>
 

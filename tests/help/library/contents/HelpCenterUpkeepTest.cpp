@@ -1,15 +1,15 @@
 #include "help/library/contents/HelpCenterUpkeep.h"
 
-#include <QDir>
-
-#include <gmock/gmock.h>
+#include "help/library/util/HelpFolders.h"
+#include "platform/desktop/Files.h"
+#include "support/Installation.h"
 
 #include <vandrel/FrameworkException.h>
 #include <vandrel/Preferences.h>
 
-#include "help/library/util/HelpFolders.h"
-#include "platform/desktop/Files.h"
-#include "support/Installation.h"
+#include <gmock/gmock.h>
+
+#include <QDir>
 
 namespace vandrel::test {
 namespace {

@@ -1,4 +1,5 @@
 #include "help/library/contents/TOCWriter.h"
+
 #include "help/library/contents/MainTOCGenerator.h"
 #include "platform/desktop/SpecialFolders.h"
 #include "platform/os/DataDirectory.h"

@@ -1,10 +1,10 @@
-#include <vandrel/HelpIndex.h>
-
 #include "help/library/model/IndexFormat.h"
 #include "platform/desktop/Archive.h"
 #include "support/Desktop.h"
 #include "support/TempFolder.h"
 #include "toolkit/storage/QXOutputBlock.h"
+
+#include <vandrel/HelpIndex.h>
 
 #include <gmock/gmock.h>
 

@@ -1,4 +1,5 @@
 #include "help/library/registry/CacheFile.h"
+
 #include "platform/desktop/Files.h"
 #include "platform/desktop/PropertyList.h"
 #include "platform/desktop/URLCache.h"

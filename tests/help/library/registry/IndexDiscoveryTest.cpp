@@ -1,4 +1,5 @@
 #include "help/library/registry/IndexDiscovery.h"
+
 #include "support/Installation.h"
 
 #include <gmock/gmock.h>

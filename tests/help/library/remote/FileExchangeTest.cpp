@@ -1,4 +1,5 @@
 #include "help/library/remote/FileExchange.h"
+
 #include "support/Desktop.h"
 #include "support/TempFolder.h"
 

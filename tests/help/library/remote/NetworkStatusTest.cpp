@@ -2,9 +2,9 @@
 #include "platform/desktop/Reachability.h"
 #include "support/Installation.h"
 
-#include <QFile>
-
 #include <gmock/gmock.h>
+
+#include <QFile>
 
 namespace vandrel::test {
 namespace {

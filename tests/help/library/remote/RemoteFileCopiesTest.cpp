@@ -1,5 +1,4 @@
 #include "RemoteBookTest.h"
-
 #include "help/library/remote/DownloadMgr.h"
 #include "help/library/remote/PendingCopy.h"
 #include "help/library/util/CacheFolder.h"

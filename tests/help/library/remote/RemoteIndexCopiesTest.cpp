@@ -1,5 +1,4 @@
 #include "RemoteBookTest.h"
-
 #include "help/library/model/IndexFormat.h"
 #include "help/library/remote/IndexLoadDelegate.h"
 #include "help/library/remote/PendingCopy.h"

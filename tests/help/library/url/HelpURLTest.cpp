@@ -1,6 +1,6 @@
 #include "help/library/url/HelpURL.h"
-#include "help/library/registry/HelpBookURLUtilities.h"
 
+#include "help/library/registry/HelpBookURLUtilities.h"
 #include "help/library/url/HelpURLHandle.h"
 #include "help/library/url/HelpURLUtilityMethods.h"
 #include "support/Desktop.h"

@@ -7,9 +7,9 @@
 #include <vandrel/FindFolder.h>
 #include <vandrel/LocalizedStringAccessor.h>
 
-#include <QScopeGuard>
-
 #include <gtest/gtest.h>
+
+#include <QScopeGuard>
 
 namespace vandrel {
 namespace {

@@ -3,9 +3,9 @@
 #include "support/Desktop.h"
 #include "support/TempFolder.h"
 
-#include <QFile>
-
 #include <gtest/gtest.h>
+
+#include <QFile>
 
 namespace vandrel {
 namespace {

@@ -1,5 +1,4 @@
 #include "help/library/util/LumendexStringUtilities.h"
-
 #include "support/Desktop.h"
 
 #include <gtest/gtest.h>

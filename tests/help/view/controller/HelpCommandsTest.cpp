@@ -1,14 +1,13 @@
-#include "help/view/HelpWindowTest.h"
-
-#include <QFileInfo>
-
-#include <thread>
-
 #include "help/library/util/HelpFolders.h"
+#include "help/view/HelpWindowTest.h"
 #include "platform/desktop/Diagnostics.h"
 #include "platform/desktop/Files.h"
 #include "platform/desktop/ScriptComponent.h"
 #include "support/SmallDisk.h"
+
+#include <QFileInfo>
+
+#include <thread>
 
 namespace vandrel::test {
 namespace {

@@ -1,12 +1,12 @@
-#include <QDir>
-#include <QFile>
-#include <QRegularExpression>
-
 #include "help/view/HelpWindowTest.h"
 #include "help/view/Notifications.h"
 #include "platform/desktop/Diagnostics.h"
 #include "support/Engine.h"
 #include "support/LoopbackServer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
 
 namespace vandrel::test {
 namespace {

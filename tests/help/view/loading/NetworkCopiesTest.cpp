@@ -1,12 +1,12 @@
-#include <QFile>
-#include <QMessageBox>
-#include <QPushButton>
-
 #include "help/view/HelpWindowTest.h"
 #include "help/view/controller/ControllerParts.h"
 #include "platform/desktop/Diagnostics.h"
 #include "support/Engine.h"
 #include "support/LoopbackServer.h"
+
+#include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
 
 namespace vandrel::test {
 namespace {

@@ -1,11 +1,11 @@
 #include "help/view/loading/WebHelpProtocolHandler.h"
 
-#include <QDir>
+#include "support/Engine.h"
+#include "support/Installation.h"
 
 #include <gmock/gmock.h>
 
-#include "support/Engine.h"
-#include "support/Installation.h"
+#include <QDir>
 
 namespace vandrel::test {
 namespace {

@@ -1,6 +1,7 @@
-#include <vandrel/WebView.h>
-
 #include "help/view/HelpWindowTest.h"
+#include "support/Engine.h"
+
+#include <vandrel/WebView.h>
 
 #include <QApplication>
 #include <QLabel>
@@ -8,8 +9,6 @@
 #include <QPdfDocument>
 #include <QPrintDialog>
 #include <QPrinter>
-
-#include "support/Engine.h"
 
 namespace vandrel::test {
 namespace {

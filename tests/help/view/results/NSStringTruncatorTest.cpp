@@ -1,10 +1,10 @@
 #include "help/view/results/NSStringTruncator.h"
 
-#include <QFontMetricsF>
+#include "support/Desktop.h"
 
 #include <gtest/gtest.h>
 
-#include "support/Desktop.h"
+#include <QFontMetricsF>
 
 namespace vandrel {
 namespace {

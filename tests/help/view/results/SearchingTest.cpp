@@ -1,12 +1,5 @@
-#include <vandrel/HistoryItem.h>
-
-#include "help/view/HelpWindowTest.h"
-
-#include <QLabel>
-#include <QMenu>
-#include <QPushButton>
-
 #include "help/library/util/HelpFolders.h"
+#include "help/view/HelpWindowTest.h"
 #include "help/view/Notifications.h"
 #include "help/view/results/SearchResultsModel.h"
 #include "help/view/results/SearchResultsTableViewController.h"
@@ -14,6 +7,12 @@
 #include "platform/desktop/PropertyList.h"
 #include "platform/desktop/Reachability.h"
 #include "support/LoopbackServer.h"
+
+#include <vandrel/HistoryItem.h>
+
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
 
 namespace vandrel::test {
 namespace {

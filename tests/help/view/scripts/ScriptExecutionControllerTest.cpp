@@ -1,12 +1,12 @@
 #include "help/view/scripts/ScriptExecutionController.h"
 
-#include <QElapsedTimer>
-#include <QFile>
+#include "platform/desktop/ScriptComponent.h"
+#include "support/Installation.h"
 
 #include <gmock/gmock.h>
 
-#include "platform/desktop/ScriptComponent.h"
-#include "support/Installation.h"
+#include <QElapsedTimer>
+#include <QFile>
 
 namespace vandrel::test {
 namespace {

@@ -23,17 +23,26 @@
 namespace vandrel::test {
 namespace {
 
-/// A small disk of its own in place of `folder`, holding what the folder held, until it goes. Where
-/// no disk can be mounted, the file seam stands in: then filling it fails the next write.
+/// What fills up: a small disk of its own, which only a process that may mount one gets, or the
+/// file seam standing in for one, which every process gets.
+enum class Disk { Mounted, StandIn };
+
+/// What the system says of a write that finds no room.
+constexpr char kNoRoom[] = "No space left on device";
+constexpr char kCannotMount[] = "this process may not mount a disk";
+
+/// A small disk in place of `folder`, holding what the folder held, until it goes.
 class SmallDisk {
 public:
-    explicit SmallDisk(const QString& folder) : _folder(folder) {
+    SmallDisk(const QString& folder, Disk kind) : _folder(folder) {
         const QString old = folder + ".old";
         QDir().mkpath(folder);
         QDir().rename(folder, old);
         QDir().mkpath(folder);
         _isMounted =
+            kind == Disk::Mounted &&
             ::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, "size=2m") == 0;
+        _isThere = kind == Disk::StandIn || _isMounted;
         copyTree(old, folder);
         QDir(old).removeRecursively();
     }
@@ -46,10 +55,13 @@ public:
     SmallDisk(const SmallDisk&) = delete;
     SmallDisk& operator=(const SmallDisk&) = delete;
 
+    /// False where a disk was asked for and this process may not mount one.
+    bool isThere() const { return _isThere; }
+
     /// Leaves no byte free.
     void fill() {
         if (!_isMounted) {
-            _seam.emplace().FailAfter(1);
+            _seam.emplace().FailWritesWith(std::errc::no_space_on_device);
             return;
         }
         const int file =
@@ -64,11 +76,6 @@ public:
     void empty() {
         _seam.reset();
         QFile::remove(_folder + "/filler");
-    }
-
-    /// What the system says of a write that fails there.
-    const char* reason() const {
-        return _isMounted ? "No space left on device" : "Input/output error";
     }
 
 private:
@@ -90,6 +97,7 @@ private:
 
     QString _folder;
     bool _isMounted = false;
+    bool _isThere = false;
     std::optional<FaultyFileSystem> _seam;
 };
 
@@ -98,7 +106,7 @@ QStringList entriesOf(const QString& folder) {
                                   QDir::System);
 }
 
-class FullDiskTest : public HelpWindowTest {
+class HelpFilesTest : public HelpWindowTest {
 protected:
     WebView& page() const { return window->view().htmlView(); }
 
@@ -115,7 +123,11 @@ protected:
     LogCapture log;
 };
 
-TEST_F(FullDiskTest, TheHelpCenterTakesThePlaceOfALinkInsteadOfWritingThroughIt) {
+/// Each test runs on both kinds of disk, so that a stand-in that behaves unlike a disk fails too
+/// where a disk can be mounted.
+class FullDiskTest : public HelpFilesTest, public testing::WithParamInterface<Disk> {};
+
+TEST_F(HelpFilesTest, TheHelpCenterTakesThePlaceOfALinkInsteadOfWritingThroughIt) {
     const QString target = writeFile(Installation::elsewhere("precious.html"), "precious");
     ASSERT_TRUE(QFile::link(target, GetPathToHelpCenter()));
     open();
@@ -126,8 +138,10 @@ TEST_F(FullDiskTest, TheHelpCenterTakesThePlaceOfALinkInsteadOfWritingThroughIt)
     EXPECT_FALSE(QFileInfo(GetPathToHelpCenter()).isSymLink());
 }
 
-TEST_F(FullDiskTest, AHelpCenterThatCannotBeWrittenStaysAsItWasAndSaysWhy) {
-    SmallDisk disk(Installation::inUserHelp());
+TEST_P(FullDiskTest, AHelpCenterThatCannotBeWrittenStaysAsItWasAndSaysWhy) {
+    SmallDisk disk(Installation::inUserHelp(), GetParam());
+    if (!disk.isThere())
+        GTEST_SKIP() << kCannotMount;
     open();
     ASSERT_EQ(goHome(), "");
     ASSERT_TRUE(window->shows(GetURLToHelpCenter()));
@@ -137,15 +151,17 @@ TEST_F(FullDiskTest, AHelpCenterThatCannotBeWrittenStaysAsItWasAndSaysWhy) {
     disk.fill();
     setModificationDate(Installation::inUserHelp(), QDateTime::currentDateTime().addSecs(60));
     EXPECT_EQ(goHome(), "NoHelpCenter: Failed to create Help Center. " + GetPathToHelpCenter() +
-                            ": " + disk.reason());
+                            ": " + kNoRoom);
     EXPECT_EQ(readRegularFile(GetPathToHelpCenter()), written);
     QStringList left = entriesOf(Installation::inUserHelp());
     left.removeAll("filler");
     EXPECT_EQ(left, entries);
 }
 
-TEST_F(FullDiskTest, AListOfBooksThatCannotBeWrittenStaysAsItWasAndIsLogged) {
-    SmallDisk disk(Installation::inCache());
+TEST_P(FullDiskTest, AListOfBooksThatCannotBeWrittenStaysAsItWasAndIsLogged) {
+    SmallDisk disk(Installation::inCache(), GetParam());
+    if (!disk.isThere())
+        GTEST_SKIP() << kCannotMount;
     const QString list = Installation::inCache("TOCCache.plist");
     open();
     window.reset();
@@ -160,10 +176,10 @@ TEST_F(FullDiskTest, AListOfBooksThatCannotBeWrittenStaysAsItWasAndIsLogged) {
     Installation::registry().setWasUpdated(true);
     Installation::restart();
     EXPECT_EQ(readRegularFile(list), written);
-    EXPECT_THAT(log.lines(), testing::Contains("Could not write " + list + ": " + disk.reason()));
+    EXPECT_THAT(log.lines(), testing::Contains("Could not write " + list + ": " + kNoRoom));
 }
 
-TEST_F(FullDiskTest, APreferenceThatCannotBeWrittenIsKeptAndLoggedWithTheReason) {
+TEST_P(FullDiskTest, APreferenceThatCannotBeWrittenIsKeptAndLoggedWithTheReason) {
     const QString folder = homePath() + "/.config";
     const QString file = folder + '/' + kFrameworkBundleIdentifier + ".plist";
     const auto storedSize = [&] {
@@ -171,7 +187,9 @@ TEST_F(FullDiskTest, APreferenceThatCannotBeWrittenIsKeptAndLoggedWithTheReason)
             .value_or(QVariantMap())
             .value(USER_PREFERRED_FONT_SIZE_KEY);
     };
-    SmallDisk disk(folder);
+    SmallDisk disk(folder, GetParam());
+    if (!disk.isThere())
+        GTEST_SKIP() << kCannotMount;
     open();
     window->controller().setFontSize(20);
     ASSERT_EQ(storedSize(), 20);
@@ -179,7 +197,7 @@ TEST_F(FullDiskTest, APreferenceThatCannotBeWrittenIsKeptAndLoggedWithTheReason)
 
     disk.fill();
     window->controller().setFontSize(24);
-    EXPECT_THAT(log.lines(), testing::Contains("Could not write " + file + ": " + disk.reason()));
+    EXPECT_THAT(log.lines(), testing::Contains("Could not write " + file + ": " + kNoRoom));
     QStringList left = entriesOf(folder);
     left.removeAll("filler");
     EXPECT_EQ(left, entries);
@@ -190,6 +208,11 @@ TEST_F(FullDiskTest, APreferenceThatCannotBeWrittenIsKeptAndLoggedWithTheReason)
     EXPECT_TRUE(FrameworkPrefs().synchronize());
     EXPECT_EQ(storedSize(), 24);
 }
+
+INSTANTIATE_TEST_SUITE_P(, FullDiskTest, testing::Values(Disk::Mounted, Disk::StandIn),
+                         [](const testing::TestParamInfo<Disk>& disk) {
+                             return disk.param == Disk::Mounted ? "Mounted" : "StandIn";
+                         });
 
 } // namespace
 } // namespace vandrel::test

@@ -23,6 +23,10 @@ public:
     }
 
     void Write(std::uint64_t offset, std::span<const std::uint8_t> bytes) override {
+        if (const int error = faults.writeError; error != 0) {
+            faults.hasFailed = true;
+            throw std::system_error(std::make_error_code(static_cast<std::errc>(error)));
+        }
         const bool fails = faults.FailsNow();
         file->Write(offset, fails ? bytes.first(bytes.size() / 2) : bytes);
         if (fails)

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <cstddef>
+#include <system_error>
 
 namespace vandrel::test {
 
@@ -23,7 +24,15 @@ public:
         hasFailed = false;
         onlyReads = counting == Counting::Reads;
     }
-    void StopFailing() { remaining = -1; }
+    /// Fails every write from now on with `error`, writing nothing, as a disk without room does.
+    void FailWritesWith(std::errc error) {
+        writeError = static_cast<int>(error);
+        hasFailed = false;
+    }
+    void StopFailing() {
+        remaining = -1;
+        writeError = 0;
+    }
     bool HasFailed() const { return hasFailed; }
     /// How many reads have been asked of files opened here.
     std::size_t ReadCount() const { return reads; }
@@ -40,6 +49,7 @@ private:
     std::atomic<std::ptrdiff_t> remaining = -1;
     std::atomic<bool> hasFailed = false;
     std::atomic<bool> onlyReads = false;
+    std::atomic<int> writeError = 0;
     std::atomic<std::size_t> reads = 0;
 };
 

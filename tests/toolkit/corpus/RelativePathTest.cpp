@@ -139,15 +139,17 @@ TEST_F(RelativePathTest, FullPathsLeadThereAndBack) {
 
 TEST_F(RelativePathTest, AColonOfANameIsWrittenAsASlash) {
     tree.temp.Write("root/my:book/a:b.txt", "ab");
+    // Read first, it leaves its folder in the path manager's cache.
+    tree.temp.Write("root/my:book/a.txt", "a");
     EXPECT_EQ(*xFSpGetFullPath(tree.Item("root/my:book/a:b.txt")), "Disk:root:my/book:a/b.txt");
     EXPECT_EQ(*FSpLocationFromFullPath("Disk:root:my/book:a/b.txt"),
               tree.Item("root/my:book/a:b.txt"));
     EXPECT_EQ(From("root", "root/my:book/a:b.txt", 99), ":my/book:a/b.txt 1");
 
     HFSRelativePathCorpus byPath("Disk:root:my/book", 0);
-    EXPECT_THAT(Contents(byPath), ElementsAre("a:b.txt=ab"));
+    EXPECT_THAT(Contents(byPath), ElementsAre("a.txt=a", "a:b.txt=ab"));
     HFSTextFolderCorpus textFolder("Disk:root:my/book:", 0);
-    EXPECT_THAT(Contents(textFolder), ElementsAre("a:b.txt=ab"));
+    EXPECT_THAT(Contents(textFolder), ElementsAre("a.txt=a", "a:b.txt=ab"));
 }
 
 TEST_F(RelativePathTest, PathFromWritesWhatFits) {

@@ -4,7 +4,7 @@ namespace vandrel {
 
 os::Result<os::FileSpec> HFSPathMan::GetPathInfo(const PathDoc& doc) {
     if (cachedFolder && doc.GetRelativePath() == cachedPath)
-        return os::FileSpec{*cachedFolder, std::string(doc.GetFileName())};
+        return os::FileSpec{*cachedFolder, NameOfComponent(doc.GetFileName())};
 
     cachedFolder.reset();
     os::Result<os::FileSpec> spec = ResolveRelativePath(root, doc.FullRelativePath());

@@ -33,8 +33,8 @@ bool Progress::Report() {
 }
 
 void Progress::Complete() {
-    // The end is reported as 100 once, whatever the steps came to.
-    if (!callback || lastPercent == 100.0f)
+    // A figure that has passed 100 already is not taken back.
+    if (!callback || !(lastPercent < 100))
         return;
     lastPercent = 100;
     callback(lastPercent);

@@ -33,7 +33,7 @@ public:
     /// Reports when the percentage has moved and enough time has passed. True means stop. Steps
     /// beyond a phase's total take the percentage above 100.
     bool Check() { return callback && Report(); }
-    /// Reports 100, unless the last report was 100. The callback's answer is not asked.
+    /// Reports 100, unless the last report was 100 or more. The callback's answer is not asked.
     void Complete();
 
     float PercentComplete() const;

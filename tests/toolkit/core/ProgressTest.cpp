@@ -30,14 +30,20 @@ TEST_F(ProgressTest, ReportsEachStepAndPassesOnTheWishToStop) {
     EXPECT_THAT(reports, ElementsAre(0, 50, 75, 100));
 }
 
-TEST_F(ProgressTest, StepsBeyondTheTotalAreReportedAsTheyAreAndTheEndAsAHundred) {
+TEST_F(ProgressTest, StepsBeyondTheTotalAreReportedAsTheyAreAndTheEndNeverGoesBack) {
     Progress progress(0, record);
     Phase phase(1, progress);
     progress.StepCheck();
     EXPECT_TRUE(progress.StepCheck());
     progress.Complete();
-    progress.Complete();
-    EXPECT_THAT(reports, ElementsAre(0, 100, 200, 100));
+    EXPECT_THAT(reports, ElementsAre(0, 100, 200));
+
+    Progress halfway(0, record);
+    Phase half(2, halfway);
+    halfway.StepCheck();
+    halfway.Complete();
+    halfway.Complete();
+    EXPECT_THAT(reports, ElementsAre(0, 100, 200, 0, 50, 100));
 }
 
 TEST_F(ProgressTest, AnInnerPhaseIsOneStepOfTheOuter) {

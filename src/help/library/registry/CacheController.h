@@ -45,9 +45,10 @@ public:
 
     // Looking books up.
 
-    // Each stores 0 in `tocType`, when it is given, once it has found a book: the type of the
-    // user's Help Center, the only one that the registry keeps.
+    // Those by file store 0 in `tocType`, when it is given, once they have found a book: the type
+    // of the user's Help Center, the only one that the registry keeps.
 
+    /// Leaves `tocType` alone.
     std::optional<HelpBook> getHelpBookWithTitle(const QString& title,
                                                  std::int32_t* tocType = nullptr) const;
     /// The book whose title-page folder holds the file, or the original of the cached file. Where

@@ -24,8 +24,8 @@ QString CacheController::telluraHelpTitle() {
 }
 
 std::optional<HelpBook> CacheController::getHelpBookWithTitle(const QString& title,
-                                                              std::int32_t* tocType) const {
-    return bookOf(_parts->books.contents().books.withTitle(title), tocType);
+                                                              std::int32_t* /*tocType*/) const {
+    return bookOf(_parts->books.contents().books.withTitle(title), nullptr);
 }
 
 std::optional<HelpBook>

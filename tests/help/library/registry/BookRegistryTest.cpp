@@ -56,7 +56,7 @@ TEST_F(BookRegistryTest, FindsTheBookThatHoldsAFile) {
     };
     for (const auto& [path, title] : cases) {
         EXPECT_EQ(titleOfBookHolding(path), title) << qPrintable(path);
-        // Each lookup gives the type of the book it found, and only then.
+        // A lookup by file gives the type of the book it found, and only then; by title, never.
         std::int32_t byPath = -1;
         std::int32_t byURL = -1;
         std::int32_t byTitle = -1;
@@ -64,7 +64,7 @@ TEST_F(BookRegistryTest, FindsTheBookThatHoldsAFile) {
         registry().getHelpBookContainingFileAtURL(QUrl::fromLocalFile(path), &byURL);
         registry().getHelpBookWithTitle(title, &byTitle);
         const std::int32_t found = title.isEmpty() ? -1 : 0;
-        EXPECT_EQ(std::tuple(byPath, byURL, byTitle), std::tuple(found, found, found));
+        EXPECT_EQ(std::tuple(byPath, byURL, byTitle), std::tuple(found, found, -1));
     }
 }
 

@@ -2,8 +2,6 @@
 
 #include "platform/desktop/TextEncoding.h"
 
-#include <QChar>
-
 #include <string_view>
 
 namespace vandrel::indexer {
@@ -12,12 +10,16 @@ namespace {
 
 constexpr qsizetype kBytesSearchedForCharset = 4096;
 
+// Only ASCII counts, as in a browser's own search for the declaration: a Latin-1 no-break space
+// or letter is part of no declaration.
+
 bool isSpace(unsigned char c) {
-    return QChar(c).isSpace();
+    return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
 bool isCharsetCharacter(unsigned char c) {
-    return c == '-' || c == '_' || QChar(c).isLetterOrNumber();
+    return c == '-' || c == '_' || (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') ||
+           (c >= 'A' && c <= 'Z');
 }
 
 /// Whether `text` starts with `lowercase`, in either case.

@@ -38,6 +38,9 @@ TEST(PageParser, ReadsTheDeclaredCharsetElseGuesses) {
         {"<meta charset=iso-8859-1 data-charset=>\xC3\xA9", "Ã©"},
         {"<meta name=a>charset=iso-8859-1 \xC3\xA9", "charset=iso-8859-1 é"},
         {"<metacharset=iso-8859-1><p>\xC3\xA9", "é"},
+        // Latin-1 spaces and letters belong to no declaration.
+        {"<meta charset\xA0=\xA0\"iso-8859-1\"><meta charset=\"utf-8\"><p>caf\xC3\xA9", "café"},
+        {"<meta charset=\"utf-8\xB5\"><p>caf\xC3\xA9", "café"},
     };
     for (const auto& [html, text] : cases)
         EXPECT_EQ(parsePage("a.html", html).text, text);

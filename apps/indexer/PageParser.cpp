@@ -6,6 +6,8 @@
 
 #include <libxml/HTMLparser.h>
 
+#include <QStringDecoder>
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -136,15 +138,30 @@ std::optional<std::string> simplifiedWithoutSoftHyphens(std::string_view utf8) {
     return plain;
 }
 
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+/// The UTF-8 bytes as they are, where QString::fromUtf8() would drop a byte-order mark at the
+/// start.
+QString keepingByteOrderMark(std::string_view utf8) {
+    if (!utf8.starts_with(kByteOrderMark))
+        return QString::fromUtf8(utf8.data(), std::ssize(utf8));
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    return decoder(QByteArrayView(utf8.data(), std::ssize(utf8)));
+}
+
 QString tidied(std::string_view utf8) {
-    const std::optional<std::string> plain = simplifiedWithoutSoftHyphens(utf8);
+    // What QString::fromUtf8() reads: a mark that begins the bytes is dropped before white space
+    // is trimmed, and one after white space stays.
+    const std::string_view text =
+        utf8.starts_with(kByteOrderMark) ? utf8.substr(kByteOrderMark.size()) : utf8;
+    const std::optional<std::string> plain = simplifiedWithoutSoftHyphens(text);
     // Whether an empty text is null is Qt's to say, and an index keeps the difference.
     if (!plain || plain->empty()) {
         return composed(QString::fromUtf8(utf8.data(), std::ssize(utf8))
                             .remove(QChar::SoftHyphen)
                             .simplified());
     }
-    return composed(QString::fromUtf8(plain->data(), std::ssize(*plain)));
+    return composed(keepingByteOrderMark(*plain));
 }
 
 /// The first words of a text, or its first characters where it has no spaces.

@@ -56,6 +56,20 @@ TEST(PageParser, FindsTheTitleAbstractKeywordsAndAnchors) {
     EXPECT_EQ(full.text, "key, word Body");
     EXPECT_THAT(full.anchors, testing::ElementsAre("one", "two"));
 
+    // A byte-order mark is a character of the text, unless the text begins with it.
+    const QString mark(QChar(0xFEFF));
+    const std::tuple<QByteArray, QString, QString> marks[]{
+        {"<title>\n\xEF\xBB\xBF T</title><body>\n\xEF\xBB\xBF<p>First words here</p>", mark + " T",
+         mark + " First words here"},
+        {"<title>\xEF\xBB\xBF T</title><body>\xEF\xBB\xBF\xEF\xBB\xBF<p>Words", "T",
+         mark + mark + " Words"},
+    };
+    for (const auto& [html, title, text] : marks) {
+        const Page marked = parsePage("a.html", html);
+        EXPECT_EQ(std::pair(marked.title, marked.text), std::pair(title, text));
+        EXPECT_EQ(marked.abstract, text);
+    }
+
     const Page bare = parsePage("sub/b.html", "<p>" + QByteArray("lengthy ").repeated(100));
     EXPECT_EQ(bare.title, "b.html");
     EXPECT_EQ(bare.abstract, QString("lengthy ").repeated(25).trimmed());

@@ -105,6 +105,42 @@ TEST_F(IdxSearch, AJapaneseIndexNeedsItsScriptAndReadsNoOperatorInASecondByte) {
     EXPECT_THAT(search("ポインタ", files), IsEmpty());
 }
 
+TEST_F(IdxSearch, AKoreanBooleanQueryFindsWhatItsWordsFindOneByOne) {
+    const FixtureBook book = makeBook("Book");
+    book.addPage("a.html", "Page", "어떻게 커피");
+    book.addPage("b.html", "Page", "장소 커피");
+    book.addPage("c.html", "Page", "사람들 그림");
+    // As it has met pages in UTF-8, the registry could spell the query so too.
+    Installation::registry().noteEncoding(TextEncoding::UTF8);
+    qputenv("VANDREL_KOREAN_SCRIPT", "1");
+    const auto summary =
+        indexer::indexBook(book.folder().toStdString(), {Format::Idx, KQDKoreanAnalysisType});
+    const QStringList files{summary.file.c_str()};
+    const auto found = [&](const QString& query) {
+        const QStringList pages = search(query, files);
+        return QSet<QString>(pages.begin(), pages.end());
+    };
+
+    ASSERT_EQ(found("커피"), QSet<QString>({"a.html", "b.html"}));
+
+    const LogCapture log;
+    const std::pair<QString, QSet<QString>> cases[]{
+        {"(어떻게 | 장소) + 커피", (found("어떻게") | found("장소")) & found("커피")},
+        {"(장소 | 그림) + 어떻게", (found("장소") | found("그림")) & found("어떻게")},
+        {"+사람들 -그림", found("사람들") & found("그림")},
+        {"+사람들 -어떻게", found("사람들") & found("어떻게")},
+        {"커피 ! 장소", found("커피") - found("장소")},
+        {"(커피) | (그림)", found("커피") | found("그림")},
+    };
+    for (const auto& [query, pages] : cases)
+        EXPECT_EQ(found(query), pages) << qPrintable(query);
+    EXPECT_THAT(log.lines(), IsEmpty());
+
+    qunsetenv("VANDREL_KOREAN_SCRIPT");
+    prepareLibraryAnalyses();
+    searcher.deleteAccessor();
+}
+
 TEST_F(IdxSearch, SearchesAnyNumberOfFilesForAtMostTwoHundredHits) {
     const QByteArray bytes = contentsOf(indexOfOnePage("Book"));
     QStringList files;

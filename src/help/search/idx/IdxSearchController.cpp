@@ -209,17 +209,16 @@ std::vector<IdxSearchController::SpelledFiles>
 IdxSearchController::bySpellings(const QString& text, const Files& files) {
     const EncodedCString plausible = plausibleCString(text);
     const QByteArrayList common = spellingsOf(text, plausible);
-    // The installed encodings may lack the one that a file's words are in, or hold the text in
-    // another first.
-    const bool isForeign = !plausible.bytes || plausible.encoding != kApplicationEncoding;
     std::vector<SpelledFiles> sets;
     for (const std::shared_ptr<IdxFile>& file : files) {
+        // A Japanese or Korean file holds its words in its own encoding, whatever the installed
+        // encodings are. No other spelling can meet them, and its bytes would be read in pairs as
+        // that encoding's characters: a "(" or ")" taken into a word leaves a boolean query's
+        // fences unbalanced.
+        IdxTextEncoder words(file->builtWith());
         QByteArrayList spellings = common;
-        if (IdxTextEncoder words(file->builtWith()); isForeign && !words.isWestern()) {
-            const QByteArray own = QByteArray::fromStdString(words.encode(composed(text)));
-            spellings.removeAll(own);
-            spellings.prepend(own);
-        }
+        if (!words.isWestern())
+            spellings = {QByteArray::fromStdString(words.encode(composed(text)))};
         const auto set = std::find_if(sets.begin(), sets.end(), [&](const SpelledFiles& each) {
             return each.spellings == spellings;
         });

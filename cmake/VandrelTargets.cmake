@@ -37,10 +37,11 @@ endfunction()
 
 # vandrel_add_data(<target> FROM <folder> TO <folder>)
 #
-# Copies every file below FROM to share/vandrel/<TO> of the build tree, as the target <target>.
+# Copies every file below FROM to share/vandrel/<TO> of the build tree, as the target <target>. The
+# files are those there at configure time, which scripts/build runs on every build.
 function(vandrel_add_data target)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "FROM;TO" "")
-    file(GLOB_RECURSE files RELATIVE ${arg_FROM} CONFIGURE_DEPENDS ${arg_FROM}/*)
+    file(GLOB_RECURSE files RELATIVE ${arg_FROM} ${arg_FROM}/*)
     list(REMOVE_ITEM files CMakeLists.txt)
     set(copies "")
     foreach(file IN LISTS files)

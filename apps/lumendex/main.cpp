@@ -5,7 +5,6 @@
 
 #include <QCommandLineParser>
 #include <QDir>
-#include <QLoggingCategory>
 #include <QRegularExpression>
 #include <QTextDocumentFragment>
 
@@ -45,7 +44,6 @@ QUrl urlForArgument(const QString& argument) {
 } // namespace
 
 int main(int argc, char** argv) {
-    QLoggingCategory::setFilterRules("qt.webenginecontext.info=false");
     vandrel::HelpView::registerURLSchemes();
     lumendex::Application application(argc, argv);
 

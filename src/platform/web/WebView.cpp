@@ -1,3 +1,4 @@
+#include "platform/desktop/Diagnostics.h"
 #include "platform/web/engine/EnginePage.h"
 #include "platform/web/engine/EngineURLs.h"
 #include "platform/web/engine/EngineView.h"
@@ -11,7 +12,9 @@
 #include <vandrel/WebView.h>
 
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
+#include <QLoggingCategory>
 #include <QVBoxLayout>
 #include <QWebEngineFindTextResult>
 #include <QWebEngineProfile>
@@ -20,6 +23,8 @@
 #include <algorithm>
 #include <mutex>
 #include <utility>
+
+#include <unistd.h>
 
 namespace vandrel {
 
@@ -63,6 +68,37 @@ void keepNoShaderFiles() {
     qputenv("MESA_SHADER_CACHE_DISABLE", "true");
 }
 
+/// The engine's sandbox cannot start for root, and the engine then ends the program with a line of
+/// its own that does not say what to do. It is said here, first; the choice stays the user's.
+void tellRootWhatToDo() {
+    if (::geteuid() != 0 || qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX") ||
+        qgetenv("QTWEBENGINE_CHROMIUM_FLAGS").contains("--no-sandbox"))
+        return;
+    // The engine also takes its switches from the program's arguments.
+    QFile arguments("/proc/self/cmdline");
+    if (arguments.open(QIODevice::ReadOnly) &&
+        arguments.readAll().split('\0').contains("--no-sandbox"))
+        return;
+    systemLog("The HTML engine's sandbox cannot start for root, and the engine ends the program. "
+              "Run it as an ordinary user, or, to run it without the sandbox, set the environment "
+              "variable QTWEBENGINE_DISABLE_SANDBOX=1.");
+}
+
+/// The engine describes its graphics on every start, which is no business of the user's. Rules that
+/// the user gives for its lines stand.
+QLoggingCategory::CategoryFilter hostsFilter = nullptr;
+void quietEngineContext(QLoggingCategory* category) {
+    if (hostsFilter)
+        hostsFilter(category);
+    if (qstrcmp(category->categoryName(), "qt.webenginecontext") == 0)
+        category->setEnabled(QtInfoMsg, false);
+}
+void leaveOutTheEnginesDescription() {
+    if (!qEnvironmentVariableIsSet("QT_LOGGING_RULES") &&
+        !qEnvironmentVariableIsSet("QT_LOGGING_CONF"))
+        hostsFilter = QLoggingCategory::installFilter(quietEngineContext);
+}
+
 /// Makes pages see `prefers-color-scheme: dark` when the palette is dark.
 void passOnColorScheme() {
     const QPalette palette = QGuiApplication::palette();
@@ -85,6 +121,8 @@ void WebView::prepareEngine() {
     static std::once_flag once;
     std::call_once(once, [] {
         registerAnsweredSchemes();
+        tellRootWhatToDo();
+        leaveOutTheEnginesDescription();
         keepNoShaderFiles();
         // A shared worker's requests for files never come before the RequestGate.
         addEngineSwitch("--disable-shared-workers");

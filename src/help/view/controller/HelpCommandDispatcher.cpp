@@ -115,8 +115,14 @@ void HelpCommandDispatcher::openFile(const QString& location) {
 
 void HelpCommandDispatcher::openBook(const QString& title, const QString& file) {
     const auto book = CacheController::sharedCacheController().getHelpBookWithTitle(title);
+    // Nothing else would show that the link led nowhere.
+    if (!book) {
+        _alerts.displayAlertMessage(localized("The help book was not found."),
+                                    localized("No installed book is titled “%1”.").arg(title));
+        return;
+    }
     // A start page may open another book, whose start page may lead back.
-    if (!book || _booksBeingOpened.contains(book->title()))
+    if (_booksBeingOpened.contains(book->title()))
         return;
     const QScopedValueRollback opening(_booksBeingOpened,
                                        _booksBeingOpened + QStringList{book->title()});

@@ -68,12 +68,24 @@ TEST_F(HelpCommandsTest, OpensPages) {
 TEST_F(HelpCommandsTest, IgnoresWhatItCannotCarryOut) {
     open();
     const int changes = window->stateChanges();
-    for (const char* command : {"Search=printer", "search=", "openbook=No Such Book", "dance=now"})
+    for (const char* command : {"Search=printer", "search=", "dance=now"})
         dispatch(command);
     dispatch("openguide");
     EXPECT_THAT(window->dismissAlert().toStdString(), HasSubstr("opens Pathmere"));
     EXPECT_EQ(window->stateChanges(), changes);
     EXPECT_FALSE(window->view().canGoBack());
+}
+
+TEST_F(HelpCommandsTest, ABookThatIsNotInstalledIsNamedAndThePageStays) {
+    open();
+    const int changes = window->stateChanges();
+    for (const char* command : {"openbook=No Such Book", "openbook=No Such Book&file=rules.html"}) {
+        dispatch(command);
+        EXPECT_EQ(window->dismissAlert(),
+                  "The help book was not found.\n\nNo installed book is titled “No Such Book”.");
+    }
+    EXPECT_TRUE(window->shows(mail.url()));
+    EXPECT_EQ(window->stateChanges(), changes);
 }
 
 TEST_F(HelpCommandsTest, SaysWhatAURLLacksWhenDebugging) {

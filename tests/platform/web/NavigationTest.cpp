@@ -84,8 +84,15 @@ TEST_F(Navigation, OnlyTheUsersClickOnThatVeryLinkIsReal) {
 
 // Enter on a link is a click where the user has moved to it.
 TEST_F(Navigation, AKeyIsARealClickAndThePageKeepsTheKeyboard) {
-    load(write("page.html",
-               "<a id=plain href=\"help:search='a b' bookID=c\">plain</a> <b>text</b>"));
+    // The page notes the last input event of each move, since the engine hands input to the page
+    // apart from the scripts that ask about it. A link that cannot be dragged takes a press and a
+    // release elsewhere as they are, whenever the engine gets to them.
+    load(write("page.html", R"html(
+        <a id=plain href="help:search='a b' bookID=c" draggable=false>plain</a> <b>text</b>
+        <script>
+            for (const type of ['keyup', 'mouseup'])
+                addEventListener(type, () => document.body.dataset.seen += ' ' + type, true);
+        </script>)html"));
     const auto hasKeyboard = [&] { return evaluate(view, "document.hasFocus()").toBool(); };
     const auto centreOf = [&](const QString& selector) {
         const QVariantList box =
@@ -95,30 +102,43 @@ TEST_F(Navigation, AKeyIsARealClickAndThePageKeepsTheKeyboard) {
                 .toList();
         return QPoint(box.value(0).toInt(), box.value(1).toInt());
     };
-    const std::pair<std::function<void()>, Kind> cases[] = {
-        {[&] { QTest::keyClick(inputWidget(view), Qt::Key_Backtab, Qt::ShiftModifier); },
+    struct Case {
+        std::function<void()> move;
+        /// The event that ends the move, for the page to hear before the key comes.
+        QString lastEvent;
+        Kind kind;
+    };
+    const Case cases[] = {
+        {[&] { QTest::keyClick(inputWidget(view), Qt::Key_Backtab, Qt::ShiftModifier); }, "keyup",
          Kind::RealClick},
         // Let go elsewhere, so that the press makes no click.
         {[&] {
              QTest::mousePress(inputWidget(view), Qt::LeftButton, {}, centreOf("#plain"));
              QTest::mouseRelease(inputWidget(view), Qt::LeftButton, {}, centreOf("b"));
          },
-         Kind::RealClick},
-        {[&] { evaluate(view, "document.getElementById('plain').focus()"); }, Kind::Page},
+         "mouseup", Kind::RealClick},
+        {[&] { evaluate(view, "document.getElementById('plain').focus()"); }, "", Kind::Page},
     };
-    for (const auto& [move, kind] : cases) {
+    for (const Case& each : cases) {
         click(view, "b");
         ASSERT_TRUE(waitUntil(
             [&] { return hasKeyboard() && evaluate(view, "getSelection().type") == "Caret"; }));
+        // The click's own release has been heard.
+        ASSERT_TRUE(waitUntil([&] {
+            return evaluate(view, "document.body.dataset.seen").toString().endsWith("mouseup");
+        }));
+        evaluate(view, "document.body.dataset.seen = ''");
         navigations.clear();
-        move();
-        ASSERT_TRUE(
-            waitUntil([&] { return evaluate(view, "document.activeElement.id") == "plain"; }));
+        each.move();
+        ASSERT_TRUE(waitUntil([&] {
+            return evaluate(view, "document.activeElement.id") == "plain" &&
+                   evaluate(view, "document.body.dataset.seen").toString().endsWith(each.lastEvent);
+        }));
         settle(view);
         EXPECT_TRUE(navigations.isEmpty());
         const auto byKey =
             navigationAfter([&] { QTest::keyClick(inputWidget(view), Qt::Key_Return); });
-        EXPECT_EQ(byKey.request.requester.kind, kind);
+        EXPECT_EQ(byKey.request.requester.kind, each.kind);
         EXPECT_EQ(byKey.request.url.toEncoded(), "help:search='a%20b'%20bookID=c");
         settle(view);
         EXPECT_TRUE(waitUntil(hasKeyboard));

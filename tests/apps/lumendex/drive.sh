@@ -8,7 +8,10 @@ books=${2:-$(dirname "$lumendex")/../share/vandrel/Help}
 
 HOME=$(mktemp -d)
 viewer=
-trap '[[ -z $viewer ]] || kill "$viewer"; rm -rf "$HOME"' EXIT
+# What the viewer says goes to $HOME/errors, a run at a time, and shows only when a check fails: the
+# faults that these runs bring about are logged, and so is what the engine says of them.
+trap 'status=$?; [[ -z $viewer ]] || kill "$viewer"
+    ((status == 0)) || cat "$HOME/errors" >&2 2>/dev/null; rm -rf "$HOME"' EXIT
 export HOME XDG_RUNTIME_DIR=$HOME LANG=C.UTF-8 QT_QPA_PLATFORM=xcb
 unset XDG_CACHE_HOME XDG_CONFIG_HOME XDG_DATA_HOME VANDREL_DATA_DIR LANGUAGE LC_ALL
 ((EUID != 0)) || export QTWEBENGINE_DISABLE_SANDBOX=1
@@ -16,7 +19,7 @@ unset XDG_CACHE_HOME XDG_CONFIG_HOME XDG_DATA_HOME VANDREL_DATA_DIR LANGUAGE LC_
 export ASAN_OPTIONS=new_delete_type_mismatch=0:detect_leaks=0
 
 start() {
-    "$lumendex" "$@" &
+    "$lumendex" "$@" 2>"$HOME/errors" &
     viewer=$!
 }
 
@@ -38,14 +41,15 @@ expect_window() {
 }
 
 # Starts the viewer in a mount namespace of its own, once the commands $1 have run there with the
-# arguments that follow.
+# arguments that follow. The viewer is root there, for whom the engine's sandbox cannot start.
 start_mounted() {
-    unshare --mount --map-root-user bash -c "$1"' && exec "$0"' "$lumendex" "${@:2}" &
+    QTWEBENGINE_DISABLE_SANDBOX=1 unshare --mount --map-root-user \
+        bash -c "$1"' && exec "$0"' "$lumendex" "${@:2}" 2>"$HOME/errors" &
     viewer=$!
 }
 
-# Goes home, which fails; the alert is closed, and the viewer's errors, in $HOME/errors, name the
-# path $1 with the reason $2.
+# Goes home, which fails; the alert is closed, and the viewer's errors name the path $1 with the
+# reason $2.
 expect_help_center_failure() {
     expect_window "Tellura Help"
     xdotool key ctrl+shift+h
@@ -53,7 +57,7 @@ expect_help_center_failure() {
     xdotool key Return
     expect_window "Tellura Help"
     quit
-    grep -qxF "$1: $2" "$HOME/errors" || { cat "$HOME/errors" >&2; exit 1; }
+    grep -qxF "$1: $2" "$HOME/errors" || { echo "The viewer did not log \"$1: $2\"." >&2; exit 1; }
 }
 
 quit() {
@@ -107,7 +111,7 @@ rm -r "$HOME/.config"
 help=$HOME/.local/share/vandrel/Help
 rm -r "$help"
 touch "$help"
-start 2>"$HOME/errors"
+start
 expect_help_center_failure "$help" "Not a directory"
 rm "$help"
 
@@ -124,7 +128,7 @@ if unshare --mount --map-root-user true 2>/dev/null; then
     quit
 
     mkdir -p "$help"
-    start_mounted 'mount --bind -o ro "$1" "$1"' "$help" 2>"$HOME/errors"
+    start_mounted 'mount --bind -o ro "$1" "$1"' "$help"
     expect_help_center_failure "$help/Help Center" "Read-only file system"
 else
     echo "Not tried on a full disk or a read-only folder: this user cannot mount one." >&2

@@ -11,6 +11,11 @@ unset XDG_CACHE_HOME XDG_CONFIG_HOME XDG_DATA_HOME VANDREL_DATA_DIR LANGUAGE LC_
 ((EUID != 0)) || export QTWEBENGINE_DISABLE_SANDBOX=1
 export ASAN_OPTIONS=new_delete_type_mismatch=0:detect_leaks=0
 
-shown=$("$1" book)
+# What the host and the engine say shows only when the check fails.
+if ! shown=$("$1" book 2>"$HOME/errors") ||
+    ! grep -qx "Search Results, page 1 of [2-9]" <<<"$shown"; then
+    cat "$HOME/errors" >&2
+    echo "The host showed: $shown" >&2
+    exit 1
+fi
 echo "$shown"
-grep -qx "Search Results, page 1 of [2-9]" <<<"$shown"

@@ -99,10 +99,10 @@ std::optional<TextEncoding> declaredEncoding(const QByteArray& bytes) {
     return encoding == TextEncoding::UTF16 ? std::nullopt : encoding;
 }
 
-QString asWesternText(const QByteArray& bytes) {
+QByteArray asWesternText(const QByteArray& bytes) {
     // Pages that claim Latin-1 are mostly written in this extension of it.
     const TextEncoding extended = encodingForCharset("cp1252").value_or(TextEncoding::Latin1);
-    return decodeText(bytes, extended).value_or(QString::fromLatin1(bytes));
+    return decodeTextAsUtf8(bytes, extended).value_or(QString::fromLatin1(bytes).toUtf8());
 }
 
 } // namespace
@@ -115,10 +115,10 @@ QByteArray pageAsUtf8(const QByteArray& bytes) {
         if (declared)
             return QString::fromUtf8(bytes).toUtf8();
     } else if (declared != TextEncoding::Latin1) {
-        if (const std::optional<QString> text = decodeText(bytes, *declared))
-            return text->toUtf8();
+        if (std::optional<QByteArray> text = decodeTextAsUtf8(bytes, *declared))
+            return *std::move(text);
     }
-    return asWesternText(bytes).toUtf8();
+    return asWesternText(bytes);
 }
 
 } // namespace vandrel::indexer

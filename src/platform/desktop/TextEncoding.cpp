@@ -7,6 +7,12 @@
 #include <QStringEncoder>
 #include <QStringList>
 
+#include <array>
+#include <mutex>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 #include <iconv.h>
 
 namespace vandrel {
@@ -90,6 +96,89 @@ std::optional<QByteArray> convert(QByteArray input, const char* from, const char
     return output;
 }
 
+/// What the converter makes of each byte of a set that it reads one byte at a time, with no state
+/// between them, so that a page in it is read a byte at a time through this table.
+class ByteTable {
+public:
+    /// Nothing where the converter does not know the set, or where any byte reads otherwise than
+    /// the table could tell.
+    static std::optional<ByteTable> of(const char* converter) {
+        iconv_t reader = iconv_open("UTF-8", converter);
+        if (reinterpret_cast<std::intptr_t>(reader) == -1)
+            return std::nullopt;
+        ByteTable table;
+        bool isWhole = true;
+        for (std::size_t byte = 0; byte < table._entries.size() && isWhole; ++byte) {
+            char in = static_cast<char>(byte);
+            char* inAt = &in;
+            std::size_t inLeft = 1;
+            Entry& entry = table._entries[byte];
+            char* out = entry.bytes.data();
+            std::size_t outLeft = entry.bytes.size();
+            iconv(reader, nullptr, nullptr, nullptr, nullptr);
+            if (iconv(reader, &inAt, &inLeft, &out, &outLeft) == static_cast<std::size_t>(-1)) {
+                entry.length = 0;
+                continue;
+            }
+            entry.length = static_cast<std::uint8_t>(out - entry.bytes.data());
+            // A character that a decoder might drop, or one held back to join the next byte.
+            const std::string_view made(entry.bytes.data(), entry.length);
+            isWhole = entry.length > 0 && made != "\xEF\xBB\xBF" &&
+                      (byte >= 0x80 || made == std::string_view(&in, 1));
+        }
+        iconv_close(reader);
+        return isWhole ? std::optional(table) : std::nullopt;
+    }
+
+    /// Nothing where a byte stands for no character.
+    std::optional<QByteArray> utf8Of(QByteArrayView bytes) const {
+        QByteArray utf8(bytes.size() * 3, Qt::Uninitialized);
+        char* out = utf8.data();
+        for (const char byte : bytes) {
+            if (static_cast<unsigned char>(byte) < 0x80) {
+                *out++ = byte;
+                continue;
+            }
+            const Entry& entry = _entries[static_cast<unsigned char>(byte)];
+            if (entry.length == 0)
+                return std::nullopt;
+            for (std::size_t i = 0; i < entry.length; ++i)
+                *out++ = entry.bytes[i];
+        }
+        utf8.truncate(out - utf8.constData());
+        return utf8;
+    }
+
+private:
+    struct Entry {
+        /// No character of a set of single bytes takes more in UTF-8.
+        std::array<char, 3> bytes{};
+        std::uint8_t length = 0;
+    };
+    std::array<Entry, 256> _entries;
+};
+
+/// The sets that the converter reads a byte at a time. Those of Hebrew and Vietnamese are not
+/// among them: their converters join a letter to the accent after it.
+bool isReadByteByByte(TextEncoding encoding) {
+    const auto number = static_cast<std::uint32_t>(encoding);
+    return (number >= 202 && number <= 216) ||
+           (number >= 1250 && number <= 1257 && number != 1255) || number == 107 || number == 108;
+}
+
+/// The table of such a set, made once for all threads.
+const ByteTable* byteTableOf(TextEncoding encoding, const char* converter) {
+    static std::mutex lock;
+    static std::vector<std::pair<TextEncoding, std::optional<ByteTable>>> made;
+    const std::scoped_lock held(lock);
+    for (const auto& [known, table] : made) {
+        if (known == encoding)
+            return table ? &*table : nullptr;
+    }
+    made.emplace_back(encoding, ByteTable::of(converter));
+    return made.back().second ? &*made.back().second : nullptr;
+}
+
 std::optional<QString> decodeUnicode(QByteArrayView bytes, QStringConverter::Encoding form) {
     QStringDecoder decoder(form, QStringConverter::Flag::Stateless);
     QString text = decoder(bytes);
@@ -158,6 +247,16 @@ std::optional<QString> charsetOfEncoding(TextEncoding encoding) {
     if (const Charset* charset = findCharset(encoding))
         return QString(charset->names).section(' ', 0, 0);
     return std::nullopt;
+}
+
+std::optional<QByteArray> decodeTextAsUtf8(QByteArrayView bytes, TextEncoding encoding) {
+    if (isReadByteByByte(encoding)) {
+        const Charset* charset = findCharset(encoding);
+        if (const ByteTable* table = charset ? byteTableOf(encoding, charset->converter) : nullptr)
+            return table->utf8Of(bytes);
+    }
+    const std::optional<QString> text = decodeText(bytes, encoding);
+    return text ? std::optional(text->toUtf8()) : std::nullopt;
 }
 
 std::optional<QString> decodeText(QByteArrayView bytes, TextEncoding encoding) {

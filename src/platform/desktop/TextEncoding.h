@@ -46,6 +46,8 @@ std::optional<QString> charsetOfEncoding(TextEncoding encoding);
 
 /// Nothing when the bytes are not text in the encoding. A byte-order mark is dropped.
 std::optional<QString> decodeText(QByteArrayView bytes, TextEncoding encoding);
+/// As decodeText, in UTF-8.
+std::optional<QByteArray> decodeTextAsUtf8(QByteArrayView bytes, TextEncoding encoding);
 
 /// Nothing when the encoding lacks one of the characters. For any encoding but UTF-8 and UTF-16
 /// the text is composed first, so that "e" and a combining accent become the one byte for "é".

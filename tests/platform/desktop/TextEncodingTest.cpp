@@ -45,6 +45,24 @@ TEST(TextEncoding, EveryNamedEncodingHasAConverterAndIsFoundByItsName) {
     }
 }
 
+TEST(TextEncoding, ReadsAsUTF8WhatItReadsAsText) {
+    QByteArray everyByte;
+    for (int byte = 0; byte < 256; ++byte)
+        everyByte += static_cast<char>(byte);
+    for (std::uint32_t number = 0; number < 2000; ++number) {
+        const TextEncoding encoding{number};
+        if (!charsetOfEncoding(encoding))
+            continue;
+        for (int byte = 0; byte <= 256; ++byte) {
+            const QByteArray bytes = byte < 256 ? everyByte.sliced(byte, 1) : everyByte;
+            const std::optional<QString> text = decodeText(bytes, encoding);
+            EXPECT_EQ(decodeTextAsUtf8(bytes, encoding),
+                      text ? std::optional(text->toUtf8()) : std::nullopt)
+                << number << " " << byte;
+        }
+    }
+}
+
 TEST(TextEncoding, NeverLosesACharacterSilently) {
     EXPECT_EQ(encodeText("日", TextEncoding::Western), std::nullopt);
     EXPECT_EQ(encodeText("€", TextEncoding::Latin1), std::nullopt);

@@ -201,20 +201,18 @@ struct Placing {
     bool isInPlace = false;
     /// It has no content, and so ends where it starts.
     bool isEmpty = false;
+    /// It ends the other first, before it is placed where the other stood.
+    bool closesOuter = false;
+    /// Where it is in place and open, the end tag of the other ends it, then the other.
+    bool isEndedWithOuter = false;
+    /// Where it is in place and open, the end of the page ends it, then the other and all around.
+    bool isEndedByPageEnd = false;
+    /// Where it is not open, its end tag inside the other tells nothing.
+    bool isStrayEndIgnored = false;
 };
 
-/// Asks libxml2 itself, with a page of the two elements and a comment.
-Placing probePlacing(std::string_view outer, std::string_view element) {
-    std::vector<std::string> context{"html"};
-    if (outer != "html")
-        context.emplace_back(outer == "head" ? "head" : "body");
-    if (outer != context.back())
-        context.emplace_back(outer);
-    std::string page;
-    for (const std::string& name : context)
-        page.append("<").append(name).append(">");
-    page.append("<").append(element).append("><!---->");
-
+/// What libxml2 tells of a page, an event to a string.
+std::vector<std::string> eventsOf(const std::string& page) {
     struct Events {
         std::vector<std::string> heard;
     } events;
@@ -239,22 +237,66 @@ Placing probePlacing(std::string_view outer, std::string_view element) {
     htmlCtxtReadMemory(parser.get(), page.data(), static_cast<int>(page.size()), nullptr, "UTF-8",
                        HTML_PARSE_RECOVER | HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING |
                            HTML_PARSE_NONET | HTML_PARSE_IGNORE_ENC);
+    return std::move(events.heard);
+}
+
+/// Asks libxml2 itself, with pages of the two elements and a comment.
+Placing probePlacing(std::string_view outer, std::string_view element) {
+    std::vector<std::string> context{"html"};
+    if (outer != "html")
+        context.emplace_back(outer == "head" ? "head" : "body");
+    if (outer != context.back())
+        context.emplace_back(outer);
+    std::string contextPage;
+    for (const std::string& name : context)
+        contextPage.append("<").append(name).append(">");
+    const std::string page = contextPage + "<" + std::string(element) + ">";
+    const std::vector<std::string> heard = eventsOf(page + "<!---->");
 
     std::vector<std::string> expected;
     expected.reserve(context.size() + 1);
     for (const std::string& name : context)
         expected.push_back("+" + name);
+    const std::vector<std::string> heardAtStrayEnd =
+        eventsOf(contextPage + "</" + std::string(element) + "><!---->");
+    const bool isStrayEndIgnored =
+        heardAtStrayEnd.size() > expected.size() &&
+        std::equal(expected.begin(), expected.end(), heardAtStrayEnd.begin()) &&
+        heardAtStrayEnd[expected.size()] == "!";
+    const bool isAfterContext = heard.size() > expected.size() &&
+                                std::equal(expected.begin(), expected.end(), heard.begin());
+    const std::string outerEnd = "-" + context.back();
+    if (isAfterContext && heard[expected.size()] == outerEnd)
+        return {.closesOuter = true, .isStrayEndIgnored = isStrayEndIgnored};
     expected.push_back("+" + std::string(element));
-    const std::vector<std::string>& heard = events.heard;
     const auto comment = std::find(heard.begin(), heard.end(), "!");
     const bool isRaw = isRawText(element);
     if (heard.size() <= expected.size() ||
         !std::equal(expected.begin(), expected.end(), heard.begin()) ||
         (comment == heard.end()) != isRaw)
-        return {};
+        return {.isStrayEndIgnored = isStrayEndIgnored};
+    const std::string end = "-" + std::string(element);
+    const bool isEmpty =
+        heard[expected.size()] == end && comment == heard.begin() + std::ssize(expected) + 1;
+    if (isEmpty || isRaw)
+        return {.isInPlace = true, .isEmpty = isEmpty, .isStrayEndIgnored = isStrayEndIgnored};
+
+    // What ends it: the rest of that page, and the end tag of the other.
+    std::vector<std::string> endings{"!", end};
+    for (auto name = context.rbegin(); name != context.rend(); ++name)
+        endings.push_back("-" + *name);
+    const bool isEndedByPageEnd = comment == heard.begin() + std::ssize(expected) &&
+                                  std::equal(endings.begin(), endings.end(), comment, heard.end());
+    expected.insert(expected.end(), {end, outerEnd, "!"});
+    const std::vector<std::string> heardAtOuterEnd =
+        eventsOf(page + "</" + context.back() + "><!---->");
+    const bool isEndedWithOuter =
+        heardAtOuterEnd.size() >= expected.size() &&
+        std::equal(expected.begin(), expected.end(), heardAtOuterEnd.begin());
     return {.isInPlace = true,
-            .isEmpty = heard[expected.size()] == "-" + std::string(element) &&
-                       comment == heard.begin() + std::ssize(expected) + 1};
+            .isEndedWithOuter = isEndedWithOuter,
+            .isEndedByPageEnd = isEndedByPageEnd,
+            .isStrayEndIgnored = isStrayEndIgnored};
 }
 
 /// libxml2's answer for a pair of elements, asked once for all threads.
@@ -307,7 +349,7 @@ public:
             if (!isRead)
                 return false;
         }
-        return _hasMetRoot && _open.empty();
+        return _hasMetRoot && endAtPageEnd();
     }
 
 private:
@@ -392,6 +434,21 @@ private:
         return true;
     }
 
+    /// libxml2 ends what is still open, the innermost first.
+    bool endAtPageEnd() {
+        for (std::size_t i = 1; i < _open.size(); ++i) {
+            if (!placingOf(_open[i - 1], _open[i]).isEndedByPageEnd)
+                return false;
+        }
+        if (_open.size() == 1 && !placingOf(_open.front(), "body").isEndedByPageEnd)
+            return false;
+        while (!_open.empty()) {
+            _sink.endElement(_open.back());
+            _open.pop_back();
+        }
+        return true;
+    }
+
     bool skipComment() {
         // libxml2's versions differ on comments that end early or oddly.
         if (_rest.starts_with("<!-->") || _rest.starts_with("<!--->"))
@@ -458,6 +515,14 @@ private:
             _hasMetRoot = true;
         } else {
             placing = &placingOf(_open.back(), *element);
+            // libxml2 ends an element that may not hold this one, and tries the one around it.
+            while (placing->closesOuter) {
+                if (_open.size() <= 1 || _open.back() == "body")
+                    return false;
+                _sink.endElement(_open.back());
+                _open.pop_back();
+                placing = &placingOf(_open.back(), *element);
+            }
             if (!placing->isInPlace || _open.size() >= kDeepestNesting)
                 return false;
         }
@@ -477,6 +542,9 @@ private:
         const std::string& element = _open.back();
         for (std::size_t end = _rest.find("</"); end != _rest.npos;
              end = _rest.find("</", end + 1)) {
+            // libxml2 reads an end tag at the very start as a tag, whichever it is.
+            if (end == 0 && !startsWithIgnoringCase(_rest.substr(2), element))
+                return false;
             if (startsWithIgnoringCase(_rest.substr(end + 2), element)) {
                 if (end > 0)
                     _sink.characters(_rest.substr(0, end));
@@ -555,12 +623,30 @@ private:
         if (!element)
             return false;
         skipBlanks();
-        // libxml2 mends an end tag that does not close the innermost element.
-        if (!_rest.starts_with('>') || _open.empty() || _open.back() != *element)
+        if (!_rest.starts_with('>') || _open.empty())
             return false;
         _rest.remove_prefix(1);
+        const auto found = std::find(_open.rbegin(), _open.rend(), *element);
+        if (found == _open.rend())
+            return placingOf(_open.back(), *element).isStrayEndIgnored;
+        if (!endInnerElements(*element, found.base()))
+            return false;
         _sink.endElement(*element);
         _open.pop_back();
+        return true;
+    }
+
+    /// Where the end tag of `element` comes inside others, from `inner` on, that it ends too as
+    /// libxml2 does, ends them.
+    bool endInnerElements(std::string_view element, std::vector<std::string>::iterator inner) {
+        if (!std::all_of(inner, _open.end(), [&](const std::string& name) {
+                return placingOf(element, name).isEndedWithOuter;
+            }))
+            return false;
+        while (_open.end() != inner) {
+            _sink.endElement(_open.back());
+            _open.pop_back();
+        }
         return true;
     }
 

@@ -115,6 +115,31 @@ TEST(PageParser, ReadsTidyPagesQuicklyAndAsTheTolerantParserDoes) {
     }
 }
 
+TEST(PageParser, ReadsEndTagsThatTheTolerantParserTakesForGrantedAsItDoes) {
+    const QByteArray head = "<html><head><title>T</title></head><body>";
+    const QByteArray bodies[]{
+        "<ul><li>one<li>t<b>w</b>o</ul><dl><dt>a<dd>b<dt>c</dl>x",
+        "<p>one<p>two<div>three</div><p>four<ul><li>five</ul>",
+        "<table><tr><td>a<td>b<tr><th>c</table>d",
+        "<div><p>a<b>b</div><div>c<span>d</span>e</div>",
+        "</p>stray</span><p>x</li>y</p></b>",
+        "<select><option>o<option>p</select>",
+    };
+    QByteArrayList pages;
+    for (const QByteArray& body : bodies)
+        pages << head + body + "</body></html>" << head + body + "</body>\n" << head + body;
+    pages << "<html><head><title>T</title><body>x";
+    for (const QByteArray& html : pages) {
+        EXPECT_TRUE(isTidy(html)) << html.toStdString();
+        expectSamePage(parsePage("a.html", html), parsePageTolerantly("a.html", html), html);
+    }
+    // libxml2 reads an end tag at the start of a script, and keeps a table open past the end of
+    // a division around it.
+    for (const QByteArray& html :
+         {head + "<script></b>x</script>", head + "<div><table><td>x</div>"})
+        EXPECT_FALSE(isTidy(html)) << html.toStdString();
+}
+
 TEST(PageParser, LeavesAnyOtherPageToTheTolerantParser) {
     const QByteArray head = "<html><head><title>T</title></head><body>";
     const QByteArray bodies[]{

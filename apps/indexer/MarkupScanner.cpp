@@ -184,11 +184,18 @@ std::size_t appendReference(std::string_view text, std::string& out) {
         out += '&';
         return 1;
     }
-    if (!isAsciiLetter(text[1]) || text.substr(end, 1) != ";")
-        return 0;
-    const std::string name(text.substr(1, end - 1));
-    const htmlEntityDesc* entity = htmlEntityLookup(reinterpret_cast<const xmlChar*>(name.c_str()));
-    if (!entity || entity->value == 0)
+    const htmlEntityDesc* entity = nullptr;
+    if (isAsciiLetter(text[1]) && text.substr(end, 1) == ";") {
+        const std::string name(text.substr(1, end - 1));
+        entity = htmlEntityLookup(reinterpret_cast<const xmlChar*>(name.c_str()));
+    }
+    if (!entity) {
+        // libxml2 keeps a name that ends without a semicolon, or that it does not know, as it is
+        // written, and reads on after it.
+        out += '&';
+        return 1;
+    }
+    if (entity->value == 0)
         return 0;
     appendUtf8(out, entity->value);
     return end + 1;

@@ -159,11 +159,13 @@ public:
             "<!-- note --><a name=top href='a.html'>Dr. J. Smith said: \"Stop!\" Did he... &#233;"
             "&eacute;&#x41;?</a><br/>\r\r(See p. 3.5, e.g. this.)\n\n<script>x<y</script>",
             {{"OrvexTitle", "Book"}, {"description", "About"}, {"keywords", "a, b"}});
-        // End tags that the tolerant parser takes for granted, or ignores.
+        // End tags that the tolerant parser takes for granted or ignores, and references that it
+        // keeps as they are written.
         const QByteArray untidy =
             "<html><head><title>t</title><body><ul><li>a<li>b</ul><p>c<p>d<table><tr><td>e<td>f"
             "</table></li></span><div><p>g<b>h</div><script></b>x</script><select><option>i"
-            "<option>j</select>";
+            "<option>j</select>&lsqb;k&rsqb; f(&p, 0) &sup1. &amp x&lt3 &foo; <a "
+            "href='?a&b;c'>l</a>";
         return QByteArrayList{untidy} + resourceFiles("*.htm") +
                QByteArrayList{page,
                               "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?><!DOCTYPE html PUBLIC "

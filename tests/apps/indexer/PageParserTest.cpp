@@ -115,7 +115,7 @@ TEST(PageParser, ReadsTidyPagesQuicklyAndAsTheTolerantParserDoes) {
     }
 }
 
-TEST(PageParser, ReadsEndTagsThatTheTolerantParserTakesForGrantedAsItDoes) {
+TEST(PageParser, ReadsLeftOutEndTagsAndUnknownReferencesAsTheTolerantParserDoes) {
     const QByteArray head = "<html><head><title>T</title></head><body>";
     const QByteArray bodies[]{
         "<ul><li>one<li>t<b>w</b>o</ul><dl><dt>a<dd>b<dt>c</dl>x",
@@ -124,6 +124,7 @@ TEST(PageParser, ReadsEndTagsThatTheTolerantParserTakesForGrantedAsItDoes) {
         "<div><p>a<b>b</div><div>c<span>d</span>e</div>",
         "</p>stray</span><p>x</li>y</p></b>",
         "<select><option>o<option>p</select>",
+        "&lsqb;a&rsqb; f(&p, 0) &sup1. &amp x&lt3 &foo; &1 <a href='?a=1&b=v&amp;c&d;'>e</a>",
     };
     QByteArrayList pages;
     for (const QByteArray& body : bodies)

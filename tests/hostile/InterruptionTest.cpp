@@ -57,6 +57,18 @@ QDateTime longAgo() {
     return {{2004, 3, 1}, {12, 0}};
 }
 
+/// The files that a viewer writes beside the cache, the Help Center and the preferences, by path
+/// from the home.
+QStringList writtenFiles() {
+    QStringList files;
+    for (const QString& folder : {Installation::inCache(), Installation::inCache("Web"),
+                                  Installation::inUserHelp(), homePath() + "/.config"}) {
+        for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden))
+            files << QString(folder + '/' + name).mid(homePath().size());
+    }
+    return files;
+}
+
 /// The book "Web", which has a table of contents and a newer index on a server, and "Newest".
 class InterruptionTest : public testing::Test {
 protected:
@@ -73,6 +85,7 @@ protected:
 
         prepare(Home::Fresh);
         undisturbed = visit();
+        undisturbedFiles = writtenFiles();
         EXPECT_THAT(undisturbed,
                     AllOf(HasSubstr("A Chapter"), HasSubstr(">Newest<"),
                           HasSubstr("Newest: Printers"), HasSubstr("Web: Downloaded")));
@@ -125,6 +138,7 @@ protected:
     LoopbackServer server;
     const FixtureBook web;
     std::string undisturbed;
+    QStringList undisturbedFiles;
 };
 
 class InterruptedViewerTest : public InterruptionTest, public testing::WithParamInterface<Home> {};
@@ -137,6 +151,8 @@ TEST_P(InterruptedViewerTest, KilledAtAnyMomentItLeavesAHomeThatWorks) {
             break;
         letLocksExpire();
         EXPECT_TRUE(visit() == undisturbed) << "killed after change " << moment;
+        // Nothing that it was writing as it was killed is left.
+        EXPECT_EQ(writtenFiles(), undisturbedFiles) << "killed after change " << moment;
     }
     EXPECT_GT(moment, 10);
 }

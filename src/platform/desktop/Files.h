@@ -21,8 +21,13 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes);
 /// Writes the bytes to a new file beside `path` and renames that into its place, so that a link
 /// there is replaced and not written through. Nothing on success; else the system's reason, and
 /// what was at `path` stays as it was. The file is left no older than its folder. The writes go
-/// through os::OpenFile().
+/// through os::OpenFile(). The new file is named ".NAME.XXXXXX.partial" and locked while it is
+/// written; those that killed writers left are removed first.
 std::optional<QString> replaceFile(const QString& path, const QByteArray& bytes);
+
+/// Removes the new files that writers of `path` were killed before renaming, and none that a
+/// writer of this or another process is still writing.
+void removeLeftoversOf(const QString& path);
 
 /// Why the bytes cannot be written to a new file in `folder`: the system's reason, or nothing when
 /// they can. For a writer that does not tell why it failed. No file is left behind.

@@ -14,6 +14,10 @@
 
 #include <future>
 
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace vandrel {
 namespace {
 
@@ -133,6 +137,28 @@ TEST_F(URLLoadingTest, AnAnswerThatFindsNoRoomOnDiskIsShownAndTheReasonLogged) {
     URLCache::shared().configure(1 << 16, 1 << 20, folder);
     EXPECT_EQ(load(QUrl(server.URL("/text/html").c_str()), CachePolicy::CacheOnly)->error(),
               QNetworkReply::ContentNotFoundError);
+}
+
+TEST_F(URLLoadingTest, ACacheFolderThatCannotBeMadeIsLoggedWithTheReasonOfMakingIt) {
+    const test::SmallDisk disk(256 << 10);
+    const QByteArray parent = disk.Path().c_str();
+    // A disk of its own is made read-only; the others' folder only so to this user.
+    const bool isReadOnly =
+        disk.isMounted()
+            ? ::mount(nullptr, parent.constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0
+            : ::chmod(parent.constData(), 0500) == 0 && ::access(parent.constData(), W_OK) != 0;
+    if (!isReadOnly)
+        GTEST_SKIP() << "this process may write in any folder";
+    const QString folder = parent + "/vandrel/URLCache";
+    URLCache::shared().configure(1 << 16, 1 << 20, folder);
+    const test::LogCapture log;
+    const QUrl url = serve("/page", {.body = "page"});
+    EXPECT_EQ(load(url, CachePolicy::Default)->readAll(), "page");
+    EXPECT_THAT(log.lines(),
+                testing::Contains(
+                    "Could not keep " + url.toString() + " in the URL cache " + folder + ": " +
+                    (disk.isMounted() ? "Read-only file system" : "Permission denied")));
+    ::chmod(parent.constData(), 0700);
 }
 
 TEST_F(URLLoadingTest, AFetchGivesOnlyACompletePageInTime) {

@@ -2,7 +2,9 @@
 // hits or the time that they took.
 
 #include "Lines.h"
+#include "help/library/remote/WholeIndex.h"
 #include "help/search/IndexPaths.h"
+#include "platform/os/Printable.h"
 
 #include <vandrel/HighLevelSearchController.h>
 
@@ -13,6 +15,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <iostream>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -23,6 +27,23 @@ using Search = std::function<SearchResults(const QString&)>;
 
 constexpr int kTimedRounds = 5;
 
+std::string printable(const QString& text) {
+    const QByteArray utf8 = text.toUtf8();
+    return vandrel::os::Printable({utf8.constData(), static_cast<std::size_t>(utf8.size())});
+}
+
+/// Why the file cannot be searched, or nothing when it can.
+std::optional<std::string> whyUnsearchable(const QString& path) {
+    const IndexPaths kind = divvyUpIndexPaths({path});
+    if (kind.helpindex.isEmpty() && kind.idx.isEmpty())
+        return "not an index file: its name ends in neither \".helpindex\" nor \" idx\"";
+    if (!QFileInfo(path).isFile())
+        return "no such file";
+    if (!isWholeIndex(path, QFileInfo(path).fileName()))
+        return "bad index file";
+    return std::nullopt;
+}
+
 void printHits(const QStringList& queries, const Search& search) {
     int line = 0;
     for (const QString& query : queries) {
@@ -31,7 +52,7 @@ void printHits(const QStringList& queries, const Search& search) {
         for (const SearchResult& hit : search(query))
             std::printf("%d\t%d\t%.7f\t%s\t%s\n", line, ++rank, hit.relevance().value_or(0),
                         hit.url().toEncoded().constData(),
-                        qUtf8Printable(hit.title().simplified()));
+                        printable(hit.title().simplified()).c_str());
     }
 }
 
@@ -74,16 +95,27 @@ int main(int argc, char** argv) {
         {"anchor", "Take each line as the name of an anchor."},
         {"time", "Print only the median and the 95th percentile, in microseconds per query."},
     });
-    parser.addPositionalArgument("INDEX_FILE", "A \".helpindex\" or idx file.", "INDEX_FILE...");
+    parser.addPositionalArgument("INDEX_FILE",
+                                 "A \".helpindex\" or idx file. One that cannot be searched is "
+                                 "named on the standard error, and the exit status is then 1.",
+                                 "INDEX_FILE...");
     parser.process(application);
 
-    QStringList indexPaths;
-    for (const QString& path : parser.positionalArguments())
-        indexPaths += QFileInfo(path).absoluteFilePath();
     const int hits = parser.value("hits").toInt();
-    if (indexPaths.isEmpty() || hits <= 0) {
+    if (parser.positionalArguments().isEmpty() || hits <= 0) {
         std::cerr << "usage: vandrel-query [--hits N] [--anchor] [--time] INDEX_FILE...\n";
         return 2;
+    }
+    // The others are searched all the same.
+    QStringList indexPaths;
+    bool isEveryFileSearched = true;
+    for (const QString& path : parser.positionalArguments()) {
+        if (const auto reason = whyUnsearchable(path)) {
+            std::cerr << "vandrel-query: " << printable(path) << ": " << *reason << '\n';
+            isEveryFileSearched = false;
+        } else {
+            indexPaths += QFileInfo(path).absoluteFilePath();
+        }
     }
 
     HighLevelSearchController controller;
@@ -96,5 +128,5 @@ int main(int argc, char** argv) {
         return controller.results();
     };
     (parser.isSet("time") ? printTimes : printHits)(readLines(std::cin), search);
-    return 0;
+    return isEveryFileSearched ? 0 : 1;
 }

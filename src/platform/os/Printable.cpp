@@ -41,6 +41,14 @@ std::size_t sequenceLength(std::string_view text, std::uint32_t& codePoint) {
     return length;
 }
 
+/// The characters that turn the direction of the text after them, so that a name could show as
+/// another, and those that end a line where some programs read none.
+bool isInvisibleTurn(std::uint32_t codePoint) {
+    return codePoint == 0x061C || codePoint == 0x200E || codePoint == 0x200F ||
+           (codePoint >= 0x2028 && codePoint <= 0x202E) ||
+           (codePoint >= 0x2066 && codePoint <= 0x2069);
+}
+
 } // namespace
 
 std::string Printable(std::string_view text) {
@@ -65,7 +73,7 @@ std::string Printable(std::string_view text) {
         } else if ((length = sequenceLength(text, codePoint)) == 0) {
             length = 1;
             appendHex(out, "\\x", lead, 2);
-        } else if (codePoint <= 0x9F) {
+        } else if (codePoint <= 0x9F || isInvisibleTurn(codePoint)) {
             // The controls of the second set, which some terminals obey as escape sequences.
             appendHex(out, "\\u", codePoint, 4);
         } else {

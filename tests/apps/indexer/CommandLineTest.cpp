@@ -118,6 +118,8 @@ TEST_P(Indexer, WarnsOfAPageThatItLeavesOutAndPrintsNamesAsTheyAre) {
         {"junk.htm", "\x89PNG\r\n\x1A\n\x7F\xFF\xFE\x01\x02\x03 walrus \xC3\x28\x90\xA0",
          "junk.htm: it holds no markup"},
         {"empty.html", "", "empty.html: it holds no markup"},
+        // Shown as it is, it would read "empty.lmth".
+        {"empty\u202Ehtml.lmth.html", "", "empty\\u202Ehtml.lmth.html: it holds no markup"},
     };
     if (isIdx())
         unfit.emplace_back("a:b.html", "<p>walrus", "a:b.html: an idx file cannot hold");

@@ -21,6 +21,10 @@ TEST(Printable, EscapesWhatATerminalWouldObey) {
          "31m",
          "\\u009B31m"},
         {"\xC2\xA0", "\xC2\xA0"},
+        // "evil\u202Elmth.exe" would show as "evilexe.html".
+        {"evil\u202Elmth.exe", "evil\\u202Elmth.exe"},
+        {"\u2066a\u2069\u200F\u061C\u2028", "\\u2066a\\u2069\\u200F\\u061C\\u2028"},
+        {"\u2010\u2030", "\u2010\u2030"},
         {"caf\xE9.html", "caf\\xE9.html"},
         {"\xC0\xAF \xED\xA0\x80 \xF4\x90\x80\x80",
          "\\xC0\\xAF \\xED\\xA0\\x80 \\xF4\\x90\\x80\\x80"},

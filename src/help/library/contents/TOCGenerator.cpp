@@ -3,14 +3,17 @@
 #include "help/library/contents/TitlePage.h"
 #include "help/library/util/BookPaths.h"
 #include "help/library/util/LumendexNSStringFileUtilities.h"
+#include "platform/desktop/Diagnostics.h"
 #include "platform/desktop/Files.h"
 #include "platform/desktop/PropertyList.h"
 
 #include <vandrel/FrameworkException.h>
 
+#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
+#include <utility>
 
 namespace vandrel {
 namespace {
@@ -32,6 +35,26 @@ QStringList registeredFolders(const QVariantMap& registrations) {
         }
     }
     return folders;
+}
+
+/// Why the registration list cannot be read, or nothing when its folders were read.
+std::optional<QString> readRegistrations(const QString& path, QStringList& folders) {
+    QFile file(path);
+    if (!QFileInfo(path).isFile())
+        return QString("not a regular file");
+    if (!file.open(QIODevice::ReadOnly))
+        return file.errorString();
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return file.errorString();
+    const ParsedPropertyList list = parsePropertyList(bytes);
+    if (!list.value.isValid())
+        return list.error;
+    const std::optional<QVariantMap> registrations = asDictionary(list.value);
+    if (!registrations)
+        return QString("not a dictionary");
+    folders = registeredFolders(*registrations);
+    return std::nullopt;
 }
 
 } // namespace
@@ -57,12 +80,31 @@ void TOCGenerator::addAllEntriesInDirectory(const QString& directory) {
 }
 
 void TOCGenerator::addAllEntriesInPropertyListFile(const QString& path) {
-    const std::optional<QVariantMap> registrations = readPropertyListDictionary(path);
-    if (!registrations)
+    if (!QFileInfo::exists(path))
         return;
+    QStringList folders;
+    if (std::optional<QString> failure = readRegistrations(path, folders)) {
+        // A writer killed as it wrote leaves a list cut short, which unregisters nothing. Each
+        // state of the file is logged once.
+        const QString line = "Could not read the registration list " + path + ": " +
+                             (failure->endsWith('.') ? failure->chopped(1) : *failure) +
+                             "; keeping the books that it listed before";
+        const std::optional<QDateTime> date = modificationDate(path, Links::Follow);
+        if (std::exchange(_loggedFailures[path], {line, date}) != std::pair(line, date))
+            systemLog(line);
+        folders = _lastReadRegistrations.value(path);
+    } else {
+        _loggedFailures.remove(path);
+        _lastReadRegistrations.insert(path, folders);
+    }
     remember(_knownPlistFiles, path);
-    for (const QString& folder : registeredFolders(*registrations))
+    for (const QString& folder : folders)
         _checkAndAddEntryForPath(existingFormOfPath(folder));
+}
+
+void TOCGenerator::rememberRegistrations(const QString& path, const QStringList& folders) {
+    if (!_lastReadRegistrations.contains(path))
+        _lastReadRegistrations.insert(path, folders);
 }
 
 bool TOCGenerator::update(bool force) {

@@ -3,9 +3,12 @@
 #include "help/library/model/TOCEntry.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QStringList>
 
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace vandrel {
@@ -28,8 +31,11 @@ public:
     /// found first stays.
     void addAllEntriesInDirectory(const QString& directory);
 
-    /// The same for each folder that a registration list names.
+    /// The same for each folder that a registration list names. A list that is there but cannot be
+    /// read is logged, and the folders of its last reading stand for it.
     void addAllEntriesInPropertyListFile(const QString& path);
+    /// The folders that the list named when it was last read, for a list not read yet.
+    void rememberRegistrations(const QString& path, const QStringList& folders);
 
     /// Builds the list anew when forced, or when a known folder or list has changed since the last
     /// time. True when it did.
@@ -63,6 +69,8 @@ private:
     Entries _tocEntries;
     QStringList _knownDirectories;
     QStringList _knownPlistFiles;
+    QHash<QString, QStringList> _lastReadRegistrations;
+    QHash<QString, std::pair<QString, std::optional<QDateTime>>> _loggedFailures;
     QDateTime _lastUpdatedDate = QDateTime::currentDateTimeUtc();
 };
 

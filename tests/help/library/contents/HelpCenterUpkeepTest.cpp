@@ -95,6 +95,45 @@ TEST_F(HelpCenterUpkeepTest, ABookThatIsGoneLeavesThePage) {
     EXPECT_FALSE(refresh());
 }
 
+TEST_F(HelpCenterUpkeepTest, AListCutShortIsLoggedAndKeepsTheBooksOfItsLastReading) {
+    const FixtureBook first(Installation::inSystemHelp("First"), "First Help");
+    const FixtureBook second(Installation::elsewhere("Second"), "Second Help");
+    const FixtureBook third(Installation::elsewhere("Third"), "Third Help");
+    Installation::registerFolder(second.folder());
+    Installation::registerFolder(third.folder());
+    settle();
+    const LogCapture log;
+    // As a writer that was killed leaves it.
+    const QString list = GetPathToUserHelpPlist();
+    const QByteArray whole = *readRegularFile(list);
+    writeFile(list, whole.left(whole.size() / 2));
+    setModificationDate(list, soon());
+
+    const auto listsBothBooks = [] {
+        return page().find("Second Help") != std::string::npos &&
+               page().find("Third Help") != std::string::npos &&
+               Installation::registry().getHelpBookWithTitle("Third Help");
+    };
+    EXPECT_TRUE(refresh());
+    EXPECT_TRUE(listsBothBooks());
+    // And in the next run, which has only the registry's list of books.
+    Installation::restart();
+    HelpCenterUpkeep next;
+    next.createHelpCenter(true);
+    Installation::registry().waitForUserBooks();
+    EXPECT_TRUE(listsBothBooks());
+    const QString line = "Could not read the registration list " + list + ": ";
+    EXPECT_EQ(log.lines().filter(line).size(), 2) << log.lines().join('\n').toStdString();
+
+    // Once it reads again, it alone counts.
+    QFile::remove(list);
+    Installation::registerFolder(second.folder());
+    setModificationDate(list, soon().addSecs(2));
+    next.createHelpCenter(true);
+    Installation::registry().waitForUserBooks();
+    EXPECT_FALSE(Installation::registry().getHelpBookWithTitle("Third Help"));
+}
+
 TEST_F(HelpCenterUpkeepTest, AnotherLanguageRewritesThePageOnce) {
     const FixtureBook book(Installation::inSystemHelp("First"), "First Help");
     settle();

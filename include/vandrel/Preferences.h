@@ -48,6 +48,9 @@ public:
     /// when they could not be written, and then the log says why and the process keeps them; the
     /// file is not touched when it is something else than a regular file, and reads as empty.
     bool synchronize();
+    /// Writes the changes of every domain that still has some, as the process quits, and logs
+    /// those that are lost because they cannot be written.
+    static void synchronizeAtQuit();
 
 private:
     QString _domain;

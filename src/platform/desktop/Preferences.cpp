@@ -201,4 +201,24 @@ bool Preferences::synchronize() {
     return true;
 }
 
+void Preferences::synchronizeAtQuit() {
+    QStringList domains;
+    {
+        const std::scoped_lock lock(processState().mutex);
+        for (const auto [domain, state] : processState().domains.asKeyValueRange()) {
+            if (!state.changes.isEmpty())
+                domains << domain;
+        }
+    }
+    for (const QString& domain : domains) {
+        Preferences preferences(domain);
+        if (preferences.synchronize())
+            continue;
+        const std::scoped_lock lock(processState().mutex);
+        systemLog(QString("The changes to %1 in %2 are lost")
+                      .arg(processState().domains[domain].changes.keys().join(", "),
+                           settingsPath(domain)));
+    }
+}
+
 } // namespace vandrel

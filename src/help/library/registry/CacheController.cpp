@@ -11,6 +11,7 @@
 #include "platform/desktop/URLCache.h"
 
 #include <vandrel/NotificationCenter.h>
+#include <vandrel/Preferences.h>
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -86,6 +87,9 @@ CacheController::~CacheController() {
 
 void CacheController::loadCacheFile() {
     _parts->folder.create();
+    // What a viewer killed as it wrote the file left beside it.
+    if (!cacheFilePath().isEmpty())
+        removeLeftoversOf(cacheFilePath());
     const std::optional<QDateTime> date = modificationDate(cacheFilePath(), Links::DoNotFollow);
     if (!date)
         return;
@@ -106,6 +110,8 @@ void CacheController::applicationWillTerminate() {
     waitForUserBooks();
     _parts->folder.removeSearchResults();
     _flushData();
+    // A change that found no room before has no later write to wait for.
+    Preferences::synchronizeAtQuit();
 }
 
 void CacheController::_flushData() {

@@ -11,6 +11,7 @@
 
 #include <QDirIterator>
 
+#include <array>
 #include <optional>
 
 #include <fcntl.h>
@@ -50,6 +51,8 @@ public:
     ~SmallDisk() {
         if (_isMounted)
             ::umount2(QFile::encodeName(_folder).constData(), MNT_DETACH);
+        else
+            QFile::setPermissions(_folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
 
     SmallDisk(const SmallDisk&) = delete;
@@ -70,6 +73,16 @@ public:
         while (::write(file, block.data(), block.size()) > 0) {
         }
         ::close(file);
+    }
+
+    /// Lets nothing more be written there: a disk mounted read-only, else a folder that this user
+    /// may not write.
+    void makeReadOnly() const {
+        if (_isMounted)
+            ::mount(nullptr, QFile::encodeName(_folder).constData(), nullptr,
+                    MS_REMOUNT | MS_RDONLY, nullptr);
+        else
+            QFile::setPermissions(_folder, QFile::ReadOwner | QFile::ExeOwner);
     }
 
     /// Gives back the room that fill() took.
@@ -208,6 +221,77 @@ TEST_P(FullDiskTest, APreferenceThatCannotBeWrittenIsKeptAndLoggedWithTheReason)
     EXPECT_TRUE(FrameworkPrefs().synchronize());
     EXPECT_EQ(storedSize(), 24);
 }
+
+TEST_F(HelpFilesTest, APreferenceThatCouldNotBeWrittenIsWrittenAtQuitOrSaidToBeLost) {
+    const QString file = homePath() + "/.config/" + kFrameworkBundleIdentifier + ".plist";
+    const auto storedSize = [&] {
+        return readPropertyListDictionary(file)
+            .value_or(QVariantMap())
+            .value(USER_PREFERRED_FONT_SIZE_KEY);
+    };
+    // A folder in the file's place keeps every write from it.
+    const auto block = [&] { return QFile::remove(file) && QDir().mkpath(file); };
+    open();
+    window->controller().setFontSize(20);
+    ASSERT_TRUE(block());
+    window->controller().setFontSize(24);
+    ASSERT_TRUE(QDir(file).removeRecursively());
+    window.reset();
+    Installation::restart();
+    EXPECT_EQ(storedSize(), 24);
+
+    open();
+    ASSERT_TRUE(block());
+    window->controller().setFontSize(28);
+    window.reset();
+    Installation::restart();
+    EXPECT_THAT(log.lines(),
+                testing::Contains(QString("The changes to %1 in %2 are lost")
+                                      .arg(QString(USER_PREFERRED_FONT_SIZE_KEY), file)));
+}
+
+/// What keeps the Help Center from being written.
+enum class Fault { FullDisk, ReadOnlyFolder, FolderInItsPlace };
+
+void PrintTo(Fault fault, std::ostream* out) {
+    constexpr std::array names{"FullDisk", "ReadOnlyFolder", "FolderInItsPlace"};
+    *out << names.at(static_cast<std::size_t>(fault));
+}
+
+class UnwritableHelpCenterTest : public HelpFilesTest, public testing::WithParamInterface<Fault> {};
+
+TEST_P(UnwritableHelpCenterTest, TheHelpCenterIsShownAllTheSameAndItsSearchCoversAllBooks) {
+    SmallDisk disk(Installation::inUserHelp(),
+                   GetParam() == Fault::FullDisk ? Disk::StandIn : Disk::Mounted);
+    open();
+    if (GetParam() == Fault::FullDisk)
+        disk.fill();
+    else if (GetParam() == Fault::ReadOnlyFolder)
+        disk.makeReadOnly();
+    else
+        ASSERT_TRUE(QDir().mkpath(GetPathToHelpCenter()));
+
+    for (int visit = 0; visit < 2; ++visit) {
+        EXPECT_THAT(goHome().toStdString(),
+                    testing::StartsWith("NoHelpCenter: Failed to create Help Center. " +
+                                        GetPathToHelpCenter().toStdString()));
+        ASSERT_TRUE(window->shows(GetURLToHelpCenter()));
+        EXPECT_TRUE(comesToShow(page(), "Tellura Help"));
+        window->search("printer");
+        ASSERT_TRUE(waitUntil([&] { return window->rows().size() == 4; }));
+        EXPECT_THAT(window->rows(),
+                    testing::UnorderedElementsAre("Help Topics", "Printer Tips|Mail Help",
+                                                  "Rules|Mail Help", "Setting Up|Tellura Help"));
+        // A page of a book, from which home is the Help Center again.
+        window->view().handleURL(mail.url());
+        ASSERT_TRUE(window->shows(mail.url()));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, UnwritableHelpCenterTest,
+                         testing::Values(Fault::FullDisk, Fault::ReadOnlyFolder,
+                                         Fault::FolderInItsPlace),
+                         testing::PrintToStringParamName());
 
 INSTANTIATE_TEST_SUITE_P(, FullDiskTest, testing::Values(Disk::Mounted, Disk::StandIn),
                          [](const testing::TestParamInfo<Disk>& disk) {

@@ -3,6 +3,7 @@
 #include "help/library/contents/MainTOCGenerator.h"
 #include "help/library/contents/TOCWriter.h"
 #include "help/library/registry/CacheController.h"
+#include "help/library/registry/HelpBookPathUtilities.h"
 #include "help/library/util/FrameworkPrefs.h"
 #include "help/library/util/HelpFolders.h"
 #include "platform/desktop/Files.h"
@@ -55,6 +56,26 @@ bool someBookIsGone() {
                        [](const QString& page) { return !QFileInfo::exists(page); });
 }
 
+/// The folders of the books that the registry knows from outside the help folders: those that the
+/// registration list named when it was last read.
+QStringList foldersOfRegisteredBooks() {
+    QStringList helpFolders;
+    for (const QString& folder :
+         {GetPathToSystemHelpFolder(), GetPathToUserHelpFolder(), GetPathToInternalHelpFolder()}) {
+        if (!folder.isEmpty())
+            helpFolders << folder + '/';
+    }
+    QStringList folders;
+    for (const BookRecord& record : CacheController::sharedCacheController().userBooks()) {
+        const QString folder = pathToHelpBook(record.toBook());
+        if (!folder.isEmpty() && std::ranges::none_of(helpFolders, [&](const QString& help) {
+                return folder.startsWith(help);
+            }))
+            folders << folder;
+    }
+    return folders;
+}
+
 /// A page that lists no books is not worth keeping for the next run.
 void syncTOCsWithCache(const Notification&) {
     const QString page = GetPathToHelpCenter();
@@ -84,6 +105,8 @@ HelpCenterUpkeep::HelpCenterUpkeep()
                                                          syncTOCsWithCache)) {
     if (GetURLToUserHelpFolder().isEmpty())
         CreateUserHelpFolder();
+    if (const QString page = GetPathToHelpCenter(); !page.isEmpty())
+        removeLeftoversOf(page);
 }
 
 HelpCenterUpkeep::~HelpCenterUpkeep() = default;
@@ -117,8 +140,10 @@ void HelpCenterUpkeep::findBooks() {
         if (!folder.isEmpty())
             generator->addAllEntriesInDirectory(folder);
     }
-    if (const QString list = GetPathToUserHelpPlist(); !list.isEmpty())
+    if (const QString list = GetPathToUserHelpPlist(); !list.isEmpty()) {
+        generator->rememberRegistrations(list, foldersOfRegisteredBooks());
         generator->addAllEntriesInPropertyListFile(list);
+    }
     setHelpCenter(std::make_unique<TOCWriter>(TOCType::HelpCenter, generator));
 }
 
@@ -134,13 +159,17 @@ void HelpCenterUpkeep::findChangedBooks() {
 void HelpCenterUpkeep::writeHelpCenter() {
     const QString path = GetPathToHelpCenter();
     const QByteArray page = _helpCenter->generatedHTML();
+    _unwrittenPage.clear();
     // A failed write leaves the page of the last one, which no longer tells the truth.
     const std::optional<QString> failure =
         path.isEmpty() || page.isEmpty() ? std::nullopt : replaceFile(path, page);
-    if (failure)
+    if (failure) {
+        _unwrittenPage = page;
         throw FrameworkException("NoHelpCenter", "Failed to create Help Center.",
                                  path + ": " + *failure);
+    }
     if (!QFileInfo::exists(path)) {
+        _unwrittenPage = page;
         throw FrameworkException("NoHelpCenter", "Failed to create Help Center.",
                                  whyTheUserHelpFolderTakesNoPage());
     }

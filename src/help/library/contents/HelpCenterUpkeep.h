@@ -2,6 +2,8 @@
 
 #include <vandrel/NotificationCenter.h>
 
+#include <QByteArray>
+
 #include <memory>
 
 namespace vandrel {
@@ -26,6 +28,10 @@ public:
     /// once.
     bool checkHelpCenterNeedsUpdate();
 
+    /// The page that the last writing could not put on disk, to be shown in its place; empty when
+    /// it could.
+    const QByteArray& unwrittenPage() const { return _unwrittenPage; }
+
     /// Null until the first createHelpCenter().
     TOCWriter* helpCenter() const { return _helpCenter.get(); }
     void setHelpCenter(std::unique_ptr<TOCWriter> writer);
@@ -36,6 +42,7 @@ private:
     void writeHelpCenter();
 
     std::unique_ptr<TOCWriter> _helpCenter;
+    QByteArray _unwrittenPage;
     Observation _cacheWriting;
 };
 

@@ -5,6 +5,7 @@
 #include "help/view/loading/CurrentPage.h"
 #include "help/view/loading/PageLoader.h"
 #include "platform/desktop/Diagnostics.h"
+#include "platform/web/FileStandIns.h"
 
 #include <vandrel/WebView.h>
 
@@ -18,7 +19,7 @@ namespace {
 
 /// The file itself, else its copy in the cache folder, where a generated table of contents lies.
 QUrl copyOnDisk(const QUrl& file) {
-    if (QFileInfo::exists(file.path()))
+    if (QFileInfo::exists(file.path()) || standInForFile(file.path()))
         return file;
     return withFragmentOf(file, CacheController::sharedCacheController().cachedURLForLocalURL(
                                     file, FetchPreference::Never));

@@ -19,7 +19,9 @@
 #include "platform/desktop/URLCache.h"
 #include "platform/desktop/URLLoading.h"
 #include "platform/web/BackForwardList.h"
+#include "platform/web/FileStandIns.h"
 
+#include <vandrel/FrameworkException.h>
 #include <vandrel/HelpViewController.h>
 #include <vandrel/NotificationCenter.h>
 #include <vandrel/WebView.h>
@@ -281,13 +283,29 @@ void PageLoader::goForward() {
 void PageLoader::goHome() {
     const QUrl helpCenter = GetURLToHelpCenter();
     if (_helpCenter.checkHelpCenterNeedsUpdate()) {
-        _helpCenter.createHelpCenter(true);
-        // The page that was just written is not the one that is shown, though it has its URL.
-        if (_page.localURLForURLBeingLoaded() == helpCenter)
-            _page.setLocalURLForURLBeingLoaded({});
+        try {
+            _helpCenter.createHelpCenter(true);
+            dropStandInForFile(helpCenter.path());
+        } catch (const FrameworkException&) {
+            // The user still goes to the books that were found, and searches them all; only the
+            // file is missing, which the host is told of.
+            if (_helpCenter.unwrittenPage().isEmpty() || helpCenter.isEmpty())
+                throw;
+            setStandInForFile(helpCenter.path(), _helpCenter.unwrittenPage());
+            forgetPageBeingLoaded(helpCenter);
+            handleURL(helpCenter);
+            throw;
+        }
+        forgetPageBeingLoaded(helpCenter);
     }
     if (!helpCenter.isEmpty())
         handleURL(helpCenter);
+}
+
+void PageLoader::forgetPageBeingLoaded(const QUrl& helpCenter) {
+    // The page that was just made is not the one that is shown, though it has its URL.
+    if (_page.localURLForURLBeingLoaded() == helpCenter)
+        _page.setLocalURLForURLBeingLoaded({});
 }
 
 void PageLoader::reload() {

@@ -47,7 +47,8 @@ public:
     void goToLocation(const std::shared_ptr<HistoryItem>& item);
     void goBack();
     void goForward();
-    /// Raises what HelpCenterUpkeep::createHelpCenter() raises.
+    /// Raises what HelpCenterUpkeep::createHelpCenter() raises; a page that could not be written
+    /// is shown all the same, from memory.
     void goHome() override;
     void reload();
 
@@ -83,6 +84,7 @@ public:
     void finishTiming();
 
 private:
+    void forgetPageBeingLoaded(const QUrl& helpCenter);
     void runLater(const Requester& requester, std::function<void()> work);
     void open(const QUrl& given, const ScriptPermission& permission);
     void openHelpURL(const HelpURL& url, const ScriptPermission& permission);

@@ -10,6 +10,7 @@
 #include "help/view/loading/NavigationPolicy.h"
 #include "help/view/loading/PageLoader.h"
 #include "platform/desktop/Diagnostics.h"
+#include "platform/web/FileStandIns.h"
 
 #include <QFileInfo>
 
@@ -75,7 +76,8 @@ std::optional<WebRequest> ResourceLoadDelegate::willSendFileRequest(const WebRes
         systemLog("Not giving a page a file outside its help: " + request.url.path());
         return std::nullopt;
     }
-    if (request.url == _loader.urlForTopicList() || QFileInfo::exists(request.url.path()))
+    if (request.url == _loader.urlForTopicList() || QFileInfo::exists(request.url.path()) ||
+        standInForFile(request.url.path()))
         return request;
     return _fallbacks.urlForURLToFileThatDoesNotExist(request.url, request.requester)
         .value_or(request);

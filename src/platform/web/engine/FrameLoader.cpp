@@ -1,6 +1,7 @@
 #include "platform/web/engine/FrameLoader.h"
 
 #include "platform/desktop/URLText.h"
+#include "platform/web/FileStandIns.h"
 #include "platform/web/engine/EnginePage.h"
 #include "platform/web/engine/EngineURLs.h"
 #include "platform/web/engine/NetworkErrors.h"
@@ -257,14 +258,17 @@ bool FrameLoader::prepare(const Load& load) {
 bool FrameLoader::checkFile(const Load& load) {
     const WebRequest& request = load->source.request();
     const QFileInfo file(request.url.path());
-    if (!file.isFile() || !file.isReadable()) {
+    const std::optional<QByteArray> standIn = standInForFile(file.filePath());
+    if (!standIn && (!file.isFile() || !file.isReadable())) {
         fail(load, errorForUnreadableFile(file.filePath()));
         return false;
     }
 
     const QString type =
-        QMimeDatabase().mimeTypeForFile(file, QMimeDatabase::MatchExtension).name();
-    _delegates.resourceLoad->didReceiveResponse(load->resource, {request.url, type, file.size()});
+        standIn ? QString("text/html")
+                : QMimeDatabase().mimeTypeForFile(file, QMimeDatabase::MatchExtension).name();
+    _delegates.resourceLoad->didReceiveResponse(
+        load->resource, {request.url, type, standIn ? standIn->size() : file.size()});
     if (isUnderWay(load) &&
         _delegates.policy->decidePolicyForMIMEType(type, request) == PolicyDecision::Ignore)
         abandon(load);

@@ -3,6 +3,7 @@
 #include "platform/desktop/Files.h"
 #include "platform/desktop/URLCache.h"
 #include "platform/desktop/URLLoading.h"
+#include "platform/web/FileStandIns.h"
 #include "platform/web/engine/EngineURLs.h"
 #include "platform/web/engine/NetworkErrors.h"
 #include "platform/web/engine/SchemeJob.h"
@@ -28,6 +29,8 @@ void answerFromProtocol(SchemeJob& job) {
 /// A file without an extension is a page, unless its bytes say that it is not text.
 void answerFromFile(SchemeJob& job) {
     const QString path = job.request().url.path();
+    if (const auto page = standInForFile(path))
+        return job.hand("text/html", *page);
     const auto bytes = readRegularFile(path);
     if (!bytes)
         return job.fail(errorForUnreadableFile(path));

@@ -248,6 +248,10 @@ TEST_F(HelpFilesTest, APreferenceThatCouldNotBeWrittenIsWrittenAtQuitOrSaidToBeL
     EXPECT_THAT(log.lines(),
                 testing::Contains(QString("The changes to %1 in %2 are lost")
                                       .arg(QString(USER_PREFERRED_FONT_SIZE_KEY), file)));
+    // The process still has them, for a write that finds room.
+    ASSERT_TRUE(QDir(file).removeRecursively());
+    EXPECT_TRUE(FrameworkPrefs().synchronize());
+    EXPECT_EQ(storedSize(), 28);
 }
 
 /// What keeps the Help Center from being written.

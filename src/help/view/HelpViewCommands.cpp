@@ -1,6 +1,7 @@
 // What a host asks of the help view: navigating, searching, finding and printing.
 
 #include "help/library/registry/CacheController.h"
+#include "help/library/url/HelpURL.h"
 #include "help/view/ViewParts.h"
 #include "help/view/loading/RegisteredBooks.h"
 #include "help/view/page/Printing.h"
@@ -12,6 +13,7 @@
 #include <vandrel/HelpViewController.h>
 #include <vandrel/LocalizedStringAccessor.h>
 
+#include <QFileInfo>
 #include <QMenu>
 
 #include <algorithm>
@@ -30,6 +32,9 @@ QUrl homePage(HelpViewController& controller) {
         book = registry.getHelpBookContainingFileAtURL(controller.currentURL());
     if (!book)
         book = registry.getHelpBookContainingFileAtURL(controller.localURLForURLBeingLoaded());
+    // A book that the user has moved is found again, where it is now, by the Help Center.
+    if (book && book->url().isLocalFile() && !QFileInfo::exists(book->url().path()))
+        return QUrl("help:" + COMMAND_GOTOHELPCENTER);
     return book ? book->url() : QUrl();
 }
 

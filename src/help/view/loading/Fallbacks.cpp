@@ -1,16 +1,19 @@
 #include "help/view/loading/Fallbacks.h"
 
 #include "help/library/registry/CacheController.h"
+#include "help/library/registry/HelpBookPathUtilities.h"
 #include "help/view/loading/Alerts.h"
 #include "help/view/loading/CurrentPage.h"
 #include "help/view/loading/PageLoader.h"
 #include "platform/desktop/Diagnostics.h"
 #include "platform/web/FileStandIns.h"
 
+#include <vandrel/LocalizedStringAccessor.h>
 #include <vandrel/WebView.h>
 
 #include <QFileInfo>
 
+#include <optional>
 #include <utility>
 
 namespace vandrel {
@@ -23,6 +26,30 @@ QUrl copyOnDisk(const QUrl& file) {
         return file;
     return withFragmentOf(file, CacheController::sharedCacheController().cachedURLForLocalURL(
                                     file, FetchPreference::Never));
+}
+
+/// What to tell the user of a page whose book has gone from where it was, as after the user renamed
+/// or moved the book's folder; nothing for a page that is missing from its book.
+std::optional<std::pair<QString, QString>> wordsForMovedBook(const QUrl& file) {
+    if (!file.isLocalFile())
+        return std::nullopt;
+    if (const auto book =
+            CacheController::sharedCacheController().getHelpBookContainingFileAtURL(file)) {
+        if (book->path().isEmpty() || QFileInfo::exists(book->path()))
+            return std::nullopt;
+        return std::pair(
+            localized("The book “%1” is no longer where it was.").arg(book->title()),
+            localized("It was in %1. The Help Center lists the books where they are now.")
+                .arg(pathToHelpBook(*book)));
+    }
+    // The books have been found again since, elsewhere.
+    const QString folder = QFileInfo(file.path()).path();
+    if (QFileInfo::exists(folder))
+        return std::nullopt;
+    return std::pair(localized("This page is no longer where it was."),
+                     localized("Its folder %1 is gone, as when its book is moved or renamed. The "
+                               "Help Center lists the books where they are now.")
+                         .arg(folder));
 }
 
 } // namespace
@@ -64,6 +91,10 @@ void Fallbacks::loadLocalURLNow() {
 }
 
 void Fallbacks::attemptToLoadWebOnlyContent() {
+    if (const auto words = wordsForMovedBook(_page.localURLForURLBeingLoaded())) {
+        _alerts.displayAlertMessage(words->first, words->second);
+        return;
+    }
     CacheController& registry = CacheController::sharedCacheController();
     registry.setAllowNetworkAccess(true);
     if (!registry.isConnected()) {

@@ -31,8 +31,8 @@ public:
     enum class FindDirection { Forward, Backward };
 
     /// Makes the view's URL schemes known to the engine, and keeps the graphics library from
-    /// mapping files of the cache folder. The first web view does this itself, but only a call
-    /// before the QApplication is made does all of it.
+    /// mapping a file of the cache folder that has no room on the disk. The first web view does
+    /// this itself, but only a call before the QApplication is made does all of it.
     static void prepareEngine();
 
     explicit WebView(QWidget* parent = nullptr);

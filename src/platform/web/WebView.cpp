@@ -1,4 +1,5 @@
 #include "platform/desktop/Diagnostics.h"
+#include "platform/os/DiskSpace.h"
 #include "platform/web/engine/EnginePage.h"
 #include "platform/web/engine/EngineURLs.h"
 #include "platform/web/engine/EngineView.h"
@@ -21,6 +22,7 @@
 #include <QWebEngineScript>
 
 #include <algorithm>
+#include <filesystem>
 #include <mutex>
 #include <utility>
 
@@ -56,16 +58,30 @@ void sendNoUDPFromPages() {
         addEngineSwitch("--force-webrtc-ip-handling-policy=disable_non_proxied_udp");
 }
 
-/// The graphics library keeps the shaders that it compiles in a file of the cache folder that it
-/// maps into memory, and the process dies when the disk is full and that file cannot grow. So it
-/// keeps none, unless the user has said where or whether it may.
-void keepNoShaderFiles() {
+/// The graphics library keeps the shaders that it compiles in its cache folder, beside an index
+/// that it maps into memory. It makes the index as long as it must be without giving it room on the
+/// disk, so on a full disk the process dies at its first write there. Room is set aside for the
+/// index here, once, which costs next to nothing after that; where there is no room, the library
+/// keeps no shaders. The user's own choice of the cache's place, or of whether there is one,
+/// stands.
+void keepShaderFilesSafe() {
     for (const char* setting : {"MESA_SHADER_CACHE_DISABLE", "MESA_SHADER_CACHE_DIR",
                                 "MESA_GLSL_CACHE_DISABLE", "MESA_GLSL_CACHE_DIR"}) {
         if (qEnvironmentVariableIsSet(setting))
             return;
     }
-    qputenv("MESA_SHADER_CACHE_DISABLE", "true");
+    // Where the library of Debian 12 keeps its index, and how long that is: the cache's size in
+    // eight bytes, then 65,536 keys of 20 bytes. A cache folder given as a relative path, which
+    // would depend on where the program was started, keeps no shaders.
+    constexpr std::uint64_t indexSize = 8 + 65536 * 20;
+    const std::filesystem::path cacheHome =
+        qEnvironmentVariableIsSet("XDG_CACHE_HOME")
+            ? std::filesystem::path(qEnvironmentVariable("XDG_CACHE_HOME").toStdString())
+            : os::AccountHome() / ".cache";
+    const bool hasRoom = cacheHome.is_absolute() &&
+                         os::ReserveFileSpace(cacheHome / "mesa_shader_cache" / "index", indexSize);
+    if (!hasRoom)
+        qputenv("MESA_SHADER_CACHE_DISABLE", "true");
 }
 
 /// The engine's sandbox cannot start for root, and the engine then ends the program with a line of
@@ -123,7 +139,7 @@ void WebView::prepareEngine() {
         registerAnsweredSchemes();
         tellRootWhatToDo();
         leaveOutTheEnginesDescription();
-        keepNoShaderFiles();
+        keepShaderFilesSafe();
         // A shared worker's requests for files never come before the RequestGate.
         addEngineSwitch("--disable-shared-workers");
         leaveOutAMissingGPU();

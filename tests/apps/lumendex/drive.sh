@@ -127,6 +127,17 @@ if unshare --mount --map-root-user true 2>/dev/null; then
     expect_window "Search Results: print"
     quit
 
+    # The same with the graphics library's index already there, as long as that library makes it,
+    # but with no room of its own on the disk.
+    XDG_CACHE_HOME=$HOME/.cache start_mounted 'mount -t tmpfs -o size=256k tmpfs "$1" &&
+        mkdir "$1/mesa_shader_cache" && truncate -s 1310728 "$1/mesa_shader_cache/index" &&
+        ! head -c 1M /dev/zero >"$1/filling" 2>/dev/null' "$HOME/.cache"
+    expect_window "Tellura Help"
+    xdotool key ctrl+l type print
+    xdotool key Return
+    expect_window "Search Results: print"
+    quit
+
     mkdir -p "$help"
     start_mounted 'mount --bind -o ro "$1" "$1"' "$help"
     expect_help_center_failure "$help/Help Center" "Read-only file system"

@@ -34,7 +34,28 @@ public:
     DocID FirstDocID() const { return heads.empty() ? NoMoreDocs : heads.back().posting.docID; }
 
     /// Moves past that document, and returns the heads as they stood at it, until the next call.
-    std::span<const FreqPSHead> PopDocument();
+    std::span<const FreqPSHead> PopDocument() {
+        if (heads.size() == 1) {
+            // A query of one term, in the main: the head stays where it is.
+            popped.front() = heads.front();
+            if (const auto next = heads.front().stream->Next())
+                heads.front().posting = *next;
+            else
+                heads.clear();
+            return std::span<const FreqPSHead>(popped).first(1);
+        }
+        std::size_t count = 0;
+        if (!heads.empty()) {
+            const DocID docID = heads.back().posting.docID;
+            do {
+                popped[count++] = heads.back();
+                heads.pop_back();
+            } while (!heads.empty() && heads.back().posting.docID == docID);
+            for (std::size_t i = 0; i < count; ++i)
+                Advance(popped[i]);
+        }
+        return std::span<const FreqPSHead>(popped).first(count);
+    }
 
     /// Moves past every document below `docID`.
     void SkipTo(DocID docID) {
@@ -43,12 +64,23 @@ public:
     }
 
 private:
-    void Advance(FreqPSHead head);
+    /// Queues the head at its next posting, if it has one, before the heads at the same document.
+    void Advance(FreqPSHead head) {
+        const auto next = head.stream->Next();
+        if (!next)
+            return;
+        head.posting = *next;
+        auto place = heads.end();
+        while (place != heads.begin() && place[-1].posting.docID < next->docID)
+            --place;
+        heads.insert(place, head);
+    }
 
     QXVector<std::unique_ptr<FreqPS>> streams;
     /// The first is at the back. Of those at one document, the one put last comes first, which
-    /// fixes the order in which their scores are added.
+    /// fixes the order in which their scores are added. There is room for all from the start.
     QXVector<FreqPSHead> heads;
+    /// One for each stream, of which the first PopDocument() returned are the heads it popped.
     QXVector<FreqPSHead> popped;
 };
 

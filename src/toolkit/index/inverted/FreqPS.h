@@ -4,6 +4,7 @@
 #include "toolkit/index/FreqPosting.h"
 
 #include <optional>
+#include <span>
 
 namespace vandrel {
 
@@ -13,7 +14,19 @@ namespace vandrel {
 class FreqPS : public QXObject {
 public:
     /// The next posting; none at the end, and from then on.
-    virtual std::optional<FreqPosting> Next() = 0;
+    std::optional<FreqPosting> Next() {
+        if (next == run.end() && !NextRun())
+            return std::nullopt;
+        return *next++;
+    }
+
+protected:
+    /// Makes `run` the next postings, which it sets aside until the next call, and false when
+    /// there are none.
+    virtual bool NextRun() = 0;
+
+    std::span<const FreqPosting> run;
+    std::span<const FreqPosting>::iterator next = run.end();
 };
 
 } // namespace vandrel

@@ -12,26 +12,34 @@ namespace {
 class FreqPSImpl final : public FreqPS {
 public:
     FreqPSImpl(PostingRuns allRuns, const BitArray& deletedDocs)
-        : runs(std::move(allRuns)), deletedDocs(deletedDocs), buffer(runs.Next()) {}
-
-    std::optional<FreqPosting> Next() override {
-        while (!buffer.empty()) {
-            while (cursor < buffer.size()) {
-                const FreqPosting posting = buffer[cursor++];
-                if (!IsMarked(deletedDocs, posting.docID))
-                    return posting;
-            }
-            buffer = runs.Next();
-            cursor = 0;
-        }
-        return std::nullopt;
+        : runs(std::move(allRuns)), deletedDocs(deletedDocs), buffer(runs.Next()) {
+        Keep();
     }
 
 private:
+    bool NextRun() override {
+        while (!atEnd) {
+            buffer = runs.Next();
+            Keep();
+            if (!run.empty())
+                return true;
+        }
+        return false;
+    }
+
+    /// Makes the postings of the buffer that are not deleted the run.
+    void Keep() {
+        atEnd = buffer.empty();
+        if (deletedDocs.GetLength() != 0)
+            FreqPostingsRemove(buffer, deletedDocs);
+        run = buffer;
+        next = run.begin();
+    }
+
     PostingRuns runs;
     const BitArray& deletedDocs;
     FreqPostings buffer;
-    std::size_t cursor = 0;
+    bool atEnd = false;
 };
 
 } // namespace

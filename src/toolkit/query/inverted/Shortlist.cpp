@@ -1,14 +1,9 @@
 #include "toolkit/query/inverted/Shortlist.h"
 
-#include <cmath>
-
 namespace vandrel {
 
-void Shortlist::Offer(InvertedIndex& index, DocID docID, float score,
-                      std::span<const FreqPSHead> offered) {
-    ++offerCount;
-    if (!std::isfinite(score) || IsBeaten(score))
-        return;
+void Shortlist::Keep(InvertedIndex& index, DocID docID, float score,
+                     std::span<const FreqPSHead> offered) {
     // The heads of all go into one vector, which spares an allocation for each.
     candidates.push_back({{&index, docID, score, offered.first(0)}, heads.size()});
     heads.insert(heads.end(), offered.begin(), offered.end());

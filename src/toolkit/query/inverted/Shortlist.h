@@ -4,6 +4,7 @@
 
 #include <queue>
 
+#include <cmath>
 #include <functional>
 #include <span>
 #include <utility>
@@ -25,7 +26,11 @@ public:
     explicit Shortlist(std::uint32_t maxHits) : maxHits(maxHits) {}
 
     /// A score that is not finite is dropped.
-    void Offer(InvertedIndex& index, DocID docID, float score, std::span<const FreqPSHead> heads);
+    void Offer(InvertedIndex& index, DocID docID, float score, std::span<const FreqPSHead> heads) {
+        ++offerCount;
+        if (std::isfinite(score) && !IsBeaten(score))
+            Keep(index, docID, score, heads);
+    }
 
     /// The `maxHits` best, and all that tie with the last of them, in the order of their offers.
     /// Their heads last as long as the shortlist.
@@ -35,6 +40,8 @@ public:
     bool WasOversubscribed() const { return offerCount > maxHits; }
 
 private:
+    void Keep(InvertedIndex& index, DocID docID, float score, std::span<const FreqPSHead> heads);
+
     bool IsBeaten(float score) const {
         return bestScores.size() == maxHits && score < bestScores.top();
     }

@@ -210,12 +210,8 @@ struct Placing {
     bool isEmpty = false;
     /// It ends the other first, before it is placed where the other stood.
     bool closesOuter = false;
-    /// Where it is in place and open, the end tag of the other ends it, then the other.
-    bool isEndedWithOuter = false;
     /// Where it is in place and open, the end of the page ends it, then the other and all around.
     bool isEndedByPageEnd = false;
-    /// Where it is not open, its end tag inside the other tells nothing.
-    bool isStrayEndIgnored = false;
 };
 
 /// What libxml2 tells of a page, an event to a string.
@@ -247,99 +243,120 @@ std::vector<std::string> eventsOf(const std::string& page) {
     return std::move(events.heard);
 }
 
-/// Asks libxml2 itself, with pages of the two elements and a comment.
-Placing probePlacing(std::string_view outer, std::string_view element) {
-    std::vector<std::string> context{"html"};
-    if (outer != "html")
-        context.emplace_back(outer == "head" ? "head" : "body");
-    if (outer != context.back())
-        context.emplace_back(outer);
-    std::string contextPage;
-    for (const std::string& name : context)
-        contextPage.append("<").append(name).append(">");
-    const std::string page = contextPage + "<" + std::string(element) + ">";
-    const std::vector<std::string> heard = eventsOf(page + "<!---->");
+/// A page that opens `outer` as the tidy pages around it do, and what libxml2 tells of it.
+struct Context {
+    explicit Context(std::string_view outer) {
+        std::vector<std::string> names{"html"};
+        if (outer != "html")
+            names.emplace_back(outer == "head" ? "head" : "body");
+        if (outer != names.back())
+            names.emplace_back(outer);
+        for (const std::string& name : names) {
+            page.append("<").append(name).append(">");
+            heard.push_back("+" + name);
+            ends.insert(ends.begin(), "-" + name);
+        }
+    }
 
-    std::vector<std::string> expected;
-    expected.reserve(context.size() + 1);
-    for (const std::string& name : context)
-        expected.push_back("+" + name);
-    const std::vector<std::string> heardAtStrayEnd =
-        eventsOf(contextPage + "</" + std::string(element) + "><!---->");
-    const bool isStrayEndIgnored =
-        heardAtStrayEnd.size() > expected.size() &&
-        std::equal(expected.begin(), expected.end(), heardAtStrayEnd.begin()) &&
-        heardAtStrayEnd[expected.size()] == "!";
-    const bool isAfterContext = heard.size() > expected.size() &&
-                                std::equal(expected.begin(), expected.end(), heard.begin());
-    const std::string outerEnd = "-" + context.back();
-    if (isAfterContext && heard[expected.size()] == outerEnd)
-        return {.closesOuter = true, .isStrayEndIgnored = isStrayEndIgnored};
-    expected.push_back("+" + std::string(element));
+    /// Whether libxml2 tells of `more` after the page just what is `expected` after the
+    /// context, and then maybe more.
+    bool tells(const std::string& more, const std::vector<std::string>& expected) const {
+        const std::vector<std::string> told = eventsOf(page + more);
+        return told.size() >= heard.size() + expected.size() &&
+               std::equal(heard.begin(), heard.end(), told.begin()) &&
+               std::equal(expected.begin(), expected.end(), told.begin() + std::ssize(heard));
+    }
+
+    std::string page;
+    std::vector<std::string> heard;
+    /// The context's ends, the innermost first.
+    std::vector<std::string> ends;
+};
+
+/// Asks libxml2 itself, with a page of the two elements and a comment.
+Placing probePlacing(std::string_view outer, std::string_view element) {
+    const Context context(outer);
+    const std::string start = "<" + std::string(element) + ">";
+    const std::string end = "-" + std::string(element);
+    const std::vector<std::string> heard = eventsOf(context.page + start + "<!---->");
+    const auto expected = context.heard.size();
+    const bool isAfterContext =
+        heard.size() > expected &&
+        std::equal(context.heard.begin(), context.heard.end(), heard.begin());
+    if (isAfterContext && heard[expected] == context.ends.front())
+        return {.closesOuter = true};
     const auto comment = std::find(heard.begin(), heard.end(), "!");
     const bool isRaw = isRawText(element);
-    if (heard.size() <= expected.size() ||
-        !std::equal(expected.begin(), expected.end(), heard.begin()) ||
-        (comment == heard.end()) != isRaw)
-        return {.isStrayEndIgnored = isStrayEndIgnored};
-    const std::string end = "-" + std::string(element);
+    if (!isAfterContext || heard.size() <= expected + 1 ||
+        heard[expected] != "+" + std::string(element) || (comment == heard.end()) != isRaw)
+        return {};
     const bool isEmpty =
-        heard[expected.size()] == end && comment == heard.begin() + std::ssize(expected) + 1;
+        heard[expected + 1] == end && comment == heard.begin() + std::ssize(context.heard) + 2;
     if (isEmpty || isRaw)
-        return {.isInPlace = true, .isEmpty = isEmpty, .isStrayEndIgnored = isStrayEndIgnored};
-
-    // What ends it: the rest of that page, and the end tag of the other.
+        return {.isInPlace = true, .isEmpty = isEmpty};
+    // What the rest of the page ends: this element, then the context.
     std::vector<std::string> endings{"!", end};
-    for (auto name = context.rbegin(); name != context.rend(); ++name)
-        endings.push_back("-" + *name);
-    const bool isEndedByPageEnd = comment == heard.begin() + std::ssize(expected) &&
-                                  std::equal(endings.begin(), endings.end(), comment, heard.end());
-    expected.insert(expected.end(), {end, outerEnd, "!"});
-    const std::vector<std::string> heardAtOuterEnd =
-        eventsOf(page + "</" + context.back() + "><!---->");
-    const bool isEndedWithOuter =
-        heardAtOuterEnd.size() >= expected.size() &&
-        std::equal(expected.begin(), expected.end(), heardAtOuterEnd.begin());
+    endings.insert(endings.end(), context.ends.begin(), context.ends.end());
     return {.isInPlace = true,
-            .isEndedWithOuter = isEndedWithOuter,
-            .isEndedByPageEnd = isEndedByPageEnd,
-            .isStrayEndIgnored = isStrayEndIgnored};
+            .isEndedByPageEnd = comment == heard.begin() + std::ssize(context.heard) + 1 &&
+                                std::equal(endings.begin(), endings.end(), comment, heard.end())};
 }
 
-/// libxml2's answer for a pair of elements, asked once for all threads.
-Placing sharedPlacingOf(std::string_view outer, std::string_view element) {
+/// Whether the end tag of `outer`, where `element` is open inside it, ends `element` and then it.
+bool probeEndWithOuter(std::string_view outer, std::string_view element) {
+    const Context context(outer);
+    return context.tells(
+        "<" + std::string(element) + "></" + std::string(outer) + "><!---->",
+        {"+" + std::string(element), "-" + std::string(element), context.ends.front(), "!"});
+}
+
+/// Whether an end tag of `element`, which is not open, tells nothing where `outer` is open.
+bool probeStrayEnd(std::string_view outer, std::string_view element) {
+    const Context context(outer);
+    return context.tells("</" + std::string(element) + "><!---->", {"!"});
+}
+
+/// libxml2's answer to a question on a pair of elements, asked once for all threads.
+template <auto probe>
+auto sharedAnswer(std::string_view outer, std::string_view element) {
     static std::mutex lock;
-    static std::unordered_map<std::string, Placing> known;
+    static std::unordered_map<std::string, decltype(probe(outer, element))> known;
     std::string key = std::string(outer) + ' ' + std::string(element);
     const std::scoped_lock held(lock);
     const auto found = known.find(key);
     if (found != known.end())
         return found->second;
-    return known.emplace(std::move(key), probePlacing(outer, element)).first->second;
+    return known.emplace(std::move(key), probe(outer, element)).first->second;
 }
 
 /// libxml2's answer for each pair of elements met so far on this thread, which asks no lock. Most
 /// names are short, and a pair of them is found by two numbers.
-const Placing& placingOf(std::string_view outer, std::string_view element) {
+template <auto probe>
+const auto& answer(std::string_view outer, std::string_view element) {
     struct Hash {
         std::size_t operator()(std::pair<std::uint64_t, std::uint64_t> names) const {
             return static_cast<std::size_t>((names.first * 0x9E3779B97F4A7C15) ^ names.second);
         }
     };
-    thread_local std::unordered_map<std::pair<std::uint64_t, std::uint64_t>, Placing, Hash> known;
-    thread_local std::unordered_map<std::string, Placing> knownLong;
+    using Answer = decltype(probe(outer, element));
+    thread_local std::unordered_map<std::pair<std::uint64_t, std::uint64_t>, Answer, Hash> known;
+    thread_local std::unordered_map<std::string, Answer> knownLong;
     const std::pair names{shortNameKey(outer), shortNameKey(element)};
     if (names.first != 0 && names.second != 0) {
         const auto found = known.find(names);
         if (found != known.end())
             return found->second;
-        return known.emplace(names, sharedPlacingOf(outer, element)).first->second;
+        return known.emplace(names, sharedAnswer<probe>(outer, element)).first->second;
     }
     std::string key = std::string(outer) + ' ' + std::string(element);
     const auto found = knownLong.find(key);
     if (found != knownLong.end())
         return found->second;
-    return knownLong.emplace(std::move(key), sharedPlacingOf(outer, element)).first->second;
+    return knownLong.emplace(std::move(key), sharedAnswer<probe>(outer, element)).first->second;
+}
+
+const Placing& placingOf(std::string_view outer, std::string_view element) {
+    return answer<probePlacing>(outer, element);
 }
 
 class Scanner {
@@ -356,7 +373,7 @@ public:
             if (!isRead)
                 return false;
         }
-        return _hasMetRoot && endAtPageEnd();
+        return _hasMetRoot && (_open.empty() || endAtPageEnd());
     }
 
 private:
@@ -442,7 +459,7 @@ private:
     }
 
     /// libxml2 ends what is still open, the innermost first.
-    bool endAtPageEnd() {
+    [[gnu::cold]] bool endAtPageEnd() {
         for (std::size_t i = 1; i < _open.size(); ++i) {
             if (!placingOf(_open[i - 1], _open[i]).isEndedByPageEnd)
                 return false;
@@ -522,15 +539,9 @@ private:
             _hasMetRoot = true;
         } else {
             placing = &placingOf(_open.back(), *element);
-            // libxml2 ends an element that may not hold this one, and tries the one around it.
-            while (placing->closesOuter) {
-                if (_open.size() <= 1 || _open.back() == "body")
-                    return false;
-                _sink.endElement(_open.back());
-                _open.pop_back();
-                placing = &placingOf(_open.back(), *element);
-            }
-            if (!placing->isInPlace || _open.size() >= kDeepestNesting)
+            if (placing->closesOuter)
+                placing = closeWhatCannotHold(*element);
+            if (!placing || !placing->isInPlace || _open.size() >= kDeepestNesting)
                 return false;
         }
         _attributes.clear();
@@ -543,6 +554,21 @@ private:
         }
         _open.emplace_back(*element);
         return !isRawText(*element) || scanRawText();
+    }
+
+    /// libxml2 ends an element that may not hold this one, and tries the one around it. Returns
+    /// where it places this one; nothing where it would end the body or the root. Seldom needed,
+    /// and kept out of the way of the tags that need nothing.
+    [[gnu::cold]] const Placing* closeWhatCannotHold(std::string_view element) {
+        const Placing* placing = &placingOf(_open.back(), element);
+        while (placing->closesOuter) {
+            if (_open.size() <= 1 || _open.back() == "body")
+                return nullptr;
+            _sink.endElement(_open.back());
+            _open.pop_back();
+            placing = &placingOf(_open.back(), element);
+        }
+        return placing;
     }
 
     bool scanRawText() {
@@ -633,27 +659,30 @@ private:
         if (!_rest.starts_with('>') || _open.empty())
             return false;
         _rest.remove_prefix(1);
-        const auto found = std::find(_open.rbegin(), _open.rend(), *element);
-        if (found == _open.rend())
-            return placingOf(_open.back(), *element).isStrayEndIgnored;
-        if (!endInnerElements(*element, found.base()))
-            return false;
+        if (_open.back() != *element)
+            return endFromInside(*element);
         _sink.endElement(*element);
         _open.pop_back();
         return true;
     }
 
-    /// Where the end tag of `element` comes inside others, from `inner` on, that it ends too as
-    /// libxml2 does, ends them.
-    bool endInnerElements(std::string_view element, std::vector<std::string>::iterator inner) {
+    /// Where the end tag of `element` comes inside others, ends them first, as libxml2 does, or
+    /// where it is not open, tells nothing, wherever libxml2 does the same.
+    [[gnu::cold]] bool endFromInside(std::string_view element) {
+        const auto found = std::find(_open.rbegin(), _open.rend(), element);
+        if (found == _open.rend())
+            return answer<probeStrayEnd>(_open.back(), element);
+        const auto inner = found.base();
         if (!std::all_of(inner, _open.end(), [&](const std::string& name) {
-                return placingOf(element, name).isEndedWithOuter;
+                return answer<probeEndWithOuter>(element, name);
             }))
             return false;
         while (_open.end() != inner) {
             _sink.endElement(_open.back());
             _open.pop_back();
         }
+        _sink.endElement(element);
+        _open.pop_back();
         return true;
     }
 

@@ -101,7 +101,8 @@ std::optional<TextEncoding> declaredEncoding(const QByteArray& bytes) {
 
 QByteArray asWesternText(const QByteArray& bytes) {
     // Pages that claim Latin-1 are mostly written in this extension of it.
-    const TextEncoding extended = encodingForCharset("cp1252").value_or(TextEncoding::Latin1);
+    static const TextEncoding extended =
+        encodingForCharset("cp1252").value_or(TextEncoding::Latin1);
     return decodeTextAsUtf8(bytes, extended).value_or(QString::fromLatin1(bytes).toUtf8());
 }
 

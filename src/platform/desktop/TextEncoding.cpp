@@ -7,8 +7,10 @@
 #include <QStringEncoder>
 #include <QStringList>
 
+#include <algorithm>
 #include <array>
 #include <mutex>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -234,6 +236,28 @@ TextEncoding encodingOfScript(ScriptEncoding script) {
 }
 
 std::optional<TextEncoding> encodingForCharset(const QString& name) {
+    // Every page names one, most of them in ASCII, whose case folds only within ASCII: those are
+    // looked up in lower case. Any other name is held to the names as they stand.
+    static const auto known = [] {
+        std::vector<std::pair<std::string, TextEncoding>> names;
+        for (const Charset& charset : kCharsets) {
+            for (const QLatin1StringView alias : QLatin1StringView(charset.names).tokenize(u' '))
+                names.emplace_back(alias.toString().toLower().toStdString(), charset.encoding);
+        }
+        // The first charset that has a name keeps it.
+        std::stable_sort(names.begin(), names.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        return names;
+    }();
+    if (std::all_of(name.begin(), name.end(), [](QChar c) { return c.unicode() < 0x80; })) {
+        const std::string lower = name.toLower().toStdString();
+        const auto found = std::lower_bound(
+            known.begin(), known.end(), lower,
+            [](const auto& entry, const std::string& key) { return entry.first < key; });
+        if (found != known.end() && found->first == lower)
+            return found->second;
+        return std::nullopt;
+    }
     for (const Charset& charset : kCharsets) {
         for (const QLatin1StringView known : QLatin1StringView(charset.names).tokenize(u' ')) {
             if (known.compare(name, Qt::CaseInsensitive) == 0)

@@ -45,6 +45,16 @@ TEST(TextEncoding, EveryNamedEncodingHasAConverterAndIsFoundByItsName) {
     }
 }
 
+TEST(TextEncoding, FindsACharsetByAnyOfItsNamesInAnyCase) {
+    EXPECT_EQ(encodingForCharset("iso_8859-1"), TextEncoding::Latin1);
+    EXPECT_EQ(encodingForCharset("L1"), TextEncoding::Latin1);
+    EXPECT_EQ(encodingForCharset("SHIFT_JIS"), TextEncoding::ShiftJIS);
+    EXPECT_EQ(encodingForCharset(QString::fromUtf8("\u017Fhift_jis")), TextEncoding::ShiftJIS);
+    EXPECT_EQ(encodingForCharset("WINDOWS-1252"), TextEncoding{1252});
+    for (const char* name : {"", "latin-1", "utf-8 ", "UTF-8;"})
+        EXPECT_EQ(encodingForCharset(name), std::nullopt) << name;
+}
+
 TEST(TextEncoding, ReadsAsUTF8WhatItReadsAsText) {
     QByteArray everyByte;
     for (int byte = 0; byte < 256; ++byte)

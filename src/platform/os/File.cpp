@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cerrno>
 #include <system_error>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -35,7 +36,10 @@ class NativeFile final : public File {
 public:
     NativeFile(const char* path, OpenMode mode)
         : descriptor(Checked(path, [&] { return open(path, OpenFlags(mode), 0666); })) {}
-    ~NativeFile() override { close(descriptor); }
+    ~NativeFile() override {
+        if (descriptor >= 0)
+            close(descriptor);
+    }
     NativeFile(const NativeFile&) = delete;
     NativeFile& operator=(const NativeFile&) = delete;
 
@@ -68,6 +72,13 @@ public:
 
     void Sync() override {
         Checked("sync", [&] { return fdatasync(descriptor); });
+    }
+
+    void Close() override {
+        const int open = std::exchange(descriptor, -1);
+        // The descriptor is gone even when a signal interrupted its closing.
+        if (open >= 0 && close(open) != 0 && errno != EINTR)
+            throw std::system_error(errno, std::generic_category(), "close");
     }
 
     struct stat Status() const {

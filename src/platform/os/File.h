@@ -25,6 +25,11 @@ public:
     /// Returns once everything written so far would survive a loss of power.
     virtual void Sync() = 0;
 
+    /// Closes the file now rather than at its destruction, so that a failure there is heard: a
+    /// file system may report only then that it could not keep what was written. Nothing but
+    /// destruction may follow. Closing a file that is closed does nothing.
+    virtual void Close() {}
+
     std::size_t ReadChars(std::uint64_t offset, std::span<char> text) {
         return Read(offset, {reinterpret_cast<std::uint8_t*>(text.data()), text.size()});
     }

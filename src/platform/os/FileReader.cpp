@@ -37,4 +37,16 @@ Result<std::uint64_t> FileReader::Size() const {
     }
 }
 
+Result<bool> FileReader::Close() {
+    const std::shared_ptr<File> closing = std::move(file);
+    if (closing.use_count() > 1)
+        return false;
+    try {
+        closing->Close();
+        return true;
+    } catch (const std::system_error& failure) {
+        return ToFileError(failure.code());
+    }
+}
+
 } // namespace vandrel::os

@@ -21,6 +21,9 @@ public:
 
     Result<std::uint64_t> Size() const;
 
+    /// Closes the file, when no copy shares it. This reader reads nothing afterwards.
+    Result<bool> Close();
+
     std::uint64_t Position() const { return position; }
     void Seek(std::uint64_t newPosition) { position = newPosition; }
 

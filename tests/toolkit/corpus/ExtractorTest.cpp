@@ -1,3 +1,4 @@
+#include "support/FailingClose.h"
 #include "support/Records.h"
 #include "support/TempFolder.h"
 #include "toolkit/corpus/extractor/THFSExtractorCorpus.h"
@@ -92,6 +93,23 @@ TEST_F(ExtractorTest, AnAccessorMovesOnlyWithinItsFile) {
     EXPECT_EQ(seek(1, 2), -39);
     EXPECT_EQ(seek(1, -5), -40);
     EXPECT_EQ(seek(3, 0), -5382);
+}
+
+TEST_F(ExtractorTest, AnAccessorReportsAFileThatFailsToCloseAndClosesItAllTheSame) {
+    const FailingClose seam;
+    THFSExtractorCorpus corpus(0);
+    const auto accessor = corpus.GetNewAccessor(THFSExtractorDoc(corpus, file));
+    accessor->OpenDoc();
+    try {
+        accessor->CloseDoc();
+        ADD_FAILURE() << "closed without a word";
+    } catch (const QXException& failure) {
+        EXPECT_EQ(std::pair(std::string(failure.What()), failure.GetCode()),
+                  std::pair(std::string("cannot close invalid refnum"), -36));
+    }
+    accessor->CloseDoc();
+    accessor->OpenDoc();
+    EXPECT_EQ(accessor->GetDocEOF(), 5U);
 }
 
 } // namespace

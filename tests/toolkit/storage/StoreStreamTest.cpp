@@ -1,4 +1,6 @@
 #include "StorageFixture.h"
+#include "support/FailingClose.h"
+#include "support/Raised.h"
 #include "support/SmallDisk.h"
 #include "toolkit/storage/stream/ANSIStoreStream.h"
 #include "toolkit/storage/stream/HFSStoreStream.h"
@@ -127,6 +129,18 @@ TEST(StoreStreamSeamTest, InitializingAsksTheSeamWhetherTheFileIsThere) {
         EXPECT_EQ(test::ReadFile(folder / "real"), "");
         EXPECT_FALSE(std::filesystem::exists(folder / "missing"));
     }
+}
+
+TEST(HFSStoreStreamTest, AFileThatCannotBeClosedFailsItsInitializing) {
+    const test::TempFolder folder;
+    const test::FailingClose seam;
+    // The file is made the first time and emptied the second.
+    for (int time = 0; time < 2; ++time) {
+        HFSStoreStream stream(folder / "file");
+        EXPECT_EQ(test::Raised([&] { stream.Initialize(); }),
+                  "KSEr: unable to close HFS file: Input/output error");
+    }
+    EXPECT_TRUE(std::filesystem::exists(folder / "file"));
 }
 
 TEST(HFSStoreStreamTest, WhatIsNoFileFailsAtTheFirstReadAndNeverBlocks) {

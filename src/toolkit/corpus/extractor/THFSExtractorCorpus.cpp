@@ -31,6 +31,14 @@ void THFSExtractorDocAccessor::OpenDoc() {
     file = OrRaise(os::FileReader::Open(spec), "cannot open invalid document");
 }
 
+void THFSExtractorDocAccessor::CloseDoc() {
+    if (!file)
+        return;
+    const os::Result<bool> closed = file->Close();
+    file.reset();
+    OrRaise(closed, "cannot close invalid refnum");
+}
+
 std::uint32_t THFSExtractorDocAccessor::ReadDoc(std::span<std::uint8_t> buffer) {
     return OrRaise(file ? file->Read(buffer) : os::FileError::NotOpen,
                    "cannot read the next buffer");

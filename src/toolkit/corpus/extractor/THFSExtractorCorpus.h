@@ -34,7 +34,8 @@ public:
 
     /// Does nothing when the file is open.
     void OpenDoc() override;
-    void CloseDoc() override { file.reset(); }
+    /// Raises when the system reports a failure in closing the file; it is closed all the same.
+    void CloseDoc() override;
 
     std::uint32_t ReadDoc(std::span<std::uint8_t> buffer) override;
     /// Raises for a position outside the file.

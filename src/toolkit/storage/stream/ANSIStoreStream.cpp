@@ -5,8 +5,10 @@
 namespace vandrel {
 
 void ANSIStoreStream::Initialize() {
-    MakeEmptyFile(path,
-                  {.create = "QXThrowIfNot", .open = "QXThrowIfNot", .reset = "QXThrowIfNot"});
+    MakeEmptyFile(path, {.create = "QXThrowIfNot",
+                         .open = "QXThrowIfNot",
+                         .reset = "QXThrowIfNot",
+                         .close = "QXThrowIfNot"});
 }
 
 void ANSIStoreStream::Open(bool writable) {

@@ -27,21 +27,23 @@ struct EmptyFileFailures {
     const char* create;
     const char* open;
     const char* reset;
+    const char* close;
 };
 
 /// Makes the file at `path`, or empties the one that is there, through the file seam. Leaves it
 /// closed.
 inline void MakeEmptyFile(const std::filesystem::path& path, const EmptyFileFailures& failures) {
+    std::unique_ptr<os::File> file;
     try {
-        os::OpenFile(path, os::OpenMode::CreateNew);
-        return;
+        file = os::OpenFile(path, os::OpenMode::CreateNew);
     } catch (const std::system_error& error) {
         QXRequire(error.code() == std::errc::file_exists,
                   std::string(failures.create) + ": " + error.code().message(), StoreError);
+        file = FileOperation(failures.open,
+                             [&] { return os::OpenFile(path, os::OpenMode::ReadWrite); });
+        FileOperation(failures.reset, [&] { file->Resize(0); });
     }
-    const auto existing =
-        FileOperation(failures.open, [&] { return os::OpenFile(path, os::OpenMode::ReadWrite); });
-    FileOperation(failures.reset, [&] { existing->Resize(0); });
+    FileOperation(failures.close, [&] { file->Close(); });
 }
 
 /// As much of the file's length as an address can reach.

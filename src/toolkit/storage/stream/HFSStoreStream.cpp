@@ -17,7 +17,8 @@ void HFSStoreStream::Initialize() {
     const QXLock lock(GetMutex());
     MakeEmptyFile(path, {.create = "unable to create HFS file",
                          .open = "unable to open existing HFS file",
-                         .reset = "unable to reset data fork"});
+                         .reset = "unable to reset data fork",
+                         .close = "unable to close HFS file"});
 }
 
 void HFSStoreStream::Open(bool writable) {

@@ -34,11 +34,12 @@ private:
     static inline std::ptrdiff_t remaining = -1;
 };
 
-/// What running out of memory raises: the allocator's own failure, or the sort's, which names the
-/// tree that it could not make.
+/// What running out of memory raises: the allocator's own failure, or that of the sort, which names
+/// the tree that it could not make, or of a storage's table of blocks, which names its array.
 inline testing::Matcher<const std::string&> IsOutOfMemory() {
     return testing::AnyOf(testing::EndsWith("AllocFailed"),
-                          testing::EndsWith("failed to allocate a node!"));
+                          testing::EndsWith("failed to allocate a node!"),
+                          testing::EndsWith("QXMallocArray returned nil"));
 }
 
 /// Runs `action` with the operation after the first `count` failing. False when it has no more.

@@ -16,7 +16,7 @@ void* QXMalloc(std::size_t size) {
     void* block = nullptr;
     if (std::in_range<std::uint32_t>(size))
         block = QXAllocationFunc ? QXAllocationFunc(size) : std::malloc(size);
-    QXRequire(block, "AllocFailed", QXAssertionFailure);
+    QXRequire(block, kAllocFailed, QXAssertionFailure);
     return block;
 }
 

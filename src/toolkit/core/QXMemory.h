@@ -12,7 +12,10 @@ namespace vandrel {
 extern void* (*QXAllocationFunc)(std::uint32_t size);
 extern void (*QXDeAllocationFunc)(void* block);
 
-/// A block of `size` bytes, or null for size 0. Raises "AllocFailed" when there is no memory.
+/// What QXMalloc() raises when there is no memory.
+inline constexpr const char* kAllocFailed = "AllocFailed";
+
+/// A block of `size` bytes, or null for size 0. Raises kAllocFailed when there is no memory.
 void* QXMalloc(std::size_t size);
 /// Releases a block from QXMalloc(); null is ignored.
 void QXFree(void* block) noexcept;

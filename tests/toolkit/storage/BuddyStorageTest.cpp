@@ -1,5 +1,7 @@
 #include "StorageFixture.h"
 #include "platform/os/FileSpec.h"
+#include "support/Raised.h"
+#include "toolkit/storage/buddy/BlockTable.h"
 
 #include <map>
 #include <random>
@@ -255,6 +257,17 @@ TEST_F(BuddyStorageTest, RefusesDamagedFiles) {
     }
     folder.Write(path, "");
     EXPECT_EQ(RaisedCode([&] { Reopen(); }), "KSEo");
+}
+
+TEST(BlockTableTest, AnArrayOfIdsThatCannotGrowIsTheTablesOwnFailure) {
+    BlockTable table;
+    table.Allocate();
+    QXAllocationFunc = [](std::uint32_t) -> void* { return nullptr; };
+    std::string raised = "nothing";
+    while (raised == "nothing" && table.MaxID() < 100'000)
+        raised = test::Raised([&] { table.Allocate(); });
+    QXAllocationFunc = nullptr;
+    EXPECT_EQ(raised, "KRVA: QXMallocArray returned nil");
 }
 
 } // namespace

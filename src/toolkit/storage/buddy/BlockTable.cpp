@@ -1,12 +1,32 @@
 #include "toolkit/storage/buddy/BlockTable.h"
 
+#include "toolkit/core/QXException.h"
+#include "toolkit/core/QXMemory.h"
+
+#include <string_view>
 #include <utility>
 
 namespace vandrel {
 
+namespace {
+
+/// Makes the array of block infos longer. Memory that runs out there is the table's own failure.
+template <class Grow>
+void GrowInfos(Grow grow) {
+    try {
+        grow();
+    } catch (const QXException& error) {
+        if (std::string_view(error.What()) != kAllocFailed)
+            throw;
+        QXRaise("QXMallocArray returned nil", QXAssertionFailure);
+    }
+}
+
+} // namespace
+
 BlockID BlockTable::Allocate() {
     if (freeIDHead == 0) {
-        infos.push_back(0);
+        GrowInfos([&] { infos.push_back(0); });
         return MaxID() - 1;
     }
     const BlockID id = freeIDHead;
@@ -32,7 +52,8 @@ void BlockTable::Store(QXStoreStream& out) const {
 void BlockTable::Restore(QXInputBlock& in) {
     const std::uint32_t maxID = in.ReadUInt32();
     freeIDHead = in.ReadUInt32();
-    infos.resize(in.CheckCount(maxID, 4));
+    const std::uint32_t count = in.CheckCount(maxID, 4);
+    GrowInfos([&] { infos.resize(count); });
     for (std::uint32_t& info : infos)
         info = in.ReadUInt32();
     for (std::uint32_t i = 0; i < Padding(); ++i)

@@ -182,6 +182,25 @@ TEST_F(BTreeTest, AWalkGoesOnWhileTheTreeChanges) {
     EXPECT_EQ(idle->NextAs<Item>()->key, 301u);
 }
 
+TEST_F(BTreeTest, AReadOnlyTreeKeepsSixtyFourPagesALevelAndAWritableOneFour) {
+    // Four records a page, some fifty pages, and fewer than sixty-four on any level.
+    PutRange(200, 900);
+    tree->Flush();
+    storage->Commit();
+    const auto readsToLookUpEverything = [&](bool writable, int rounds) {
+        Reopen(writable);
+        Open(writable);
+        const std::size_t before = files.ReadCount();
+        for (int round = 0; round < rounds; ++round) {
+            for (std::uint32_t key = 0; key < 200; ++key)
+                tree->Get(Item(key));
+        }
+        return files.ReadCount() - before;
+    };
+    EXPECT_EQ(readsToLookUpEverything(false, 2), readsToLookUpEverything(false, 1));
+    EXPECT_GT(readsToLookUpEverything(true, 2), readsToLookUpEverything(true, 1) * 3 / 2);
+}
+
 TEST_F(BTreeTest, AWalkThatStumblesGoesOnAndKeepsNoPageItHasLeft) {
     PutRange(400, 900);
     CommitAndReopen(false);

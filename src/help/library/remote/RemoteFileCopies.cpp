@@ -16,6 +16,9 @@
 #include <QDirIterator>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <thread>
+
 namespace vandrel {
 namespace {
 
@@ -106,9 +109,11 @@ void RemoteFileCopies::fetch(const QUrl& url, const QString& cachePath) {
     worker.setBusyDownloading(true);
     worker.startDownload(networkURL);
 
+    // The last round is cut short at the deadline, whatever the limit.
     const QDeadlineTimer deadline(worker.timeLimit() + kWaitingRound);
     while (worker.busyDownloading() && !deadline.hasExpired())
-        std::this_thread::sleep_for(kWaitingRound);
+        std::this_thread::sleep_for(
+            std::min<std::chrono::nanoseconds>(kWaitingRound, deadline.remainingTimeAsDuration()));
 
     debugLog("Local file requested with URL " + url.toString(QUrl::FullyEncoded));
     debugLog("Replaced with data from Internet URL " + networkURL.toString(QUrl::FullyEncoded));

@@ -6,6 +6,10 @@
 
 #include <vandrel/HelpIndex.h>
 
+#include <QElapsedTimer>
+
+#include <future>
+
 namespace vandrel::test {
 namespace {
 
@@ -32,6 +36,13 @@ protected:
         worker.startDownload(QUrl(QString::fromStdString(server.URL(path))));
         worker.waitForDownloads();
         EXPECT_FALSE(worker.busyDownloading());
+    }
+    /// Asks for the page with a fetch, and tells how long the caller waited for the worker.
+    std::pair<QUrl, std::chrono::milliseconds> timedFetch() const {
+        QElapsedTimer clock;
+        clock.start();
+        const QUrl answer = cachedURL(FetchPreference::Always);
+        return {answer, std::chrono::milliseconds(clock.elapsed())};
     }
     QVariantMap queueItem(const QString& name, const QString& cachePath) const {
         return {{INTERNET_URL_KEY, QUrl(root + name)},
@@ -84,6 +95,43 @@ TEST_F(RemoteFileCopiesTest, AFailedFetchOfAnExpiredCopyLeavesNone) {
     makeCopyAged(4);
     EXPECT_EQ(registry().cachedURLForLocalURL(copyURL, FetchPreference::Always), QUrl());
     EXPECT_EQ(server.RequestsFor("/books/a%20b.html").size(), 1);
+}
+
+TEST_F(RemoteFileCopiesTest, TheCallerTakesTheCopyOnceTheWorkerHasSavedIt) {
+    book.addPage("a b.html", "Local");
+    server.Serve("/books/a%20b.html", "new");
+    const auto [answer, waited] = timedFetch();
+    EXPECT_EQ(answer, copyURL);
+    EXPECT_EQ(contentsOf(copy), "new");
+    EXPECT_LT(waited, registry().genericDownloadMgr().timeLimit());
+}
+
+TEST_F(RemoteFileCopiesTest, TheCallerGivesUpOnAWorkerStillBusyAfterItsLimit) {
+    constexpr auto limit = 100ms;
+    constexpr auto round = 2s;
+    book.addPage("a b.html", "Local");
+    server.Serve("/books/a%20b.html", {.delivery = HttpAnswer::Delivery::Silence});
+    registry().setGenericDownloadMgr(std::make_unique<DownloadMgr>(DownloadType::Generic, limit));
+    DownloadMgr& worker = registry().genericDownloadMgr();
+    // The worker cannot save until it is let go; a caller that never gives up fails the test
+    // rather than hanging it.
+    std::promise<void> letGo;
+    const std::shared_future<void> released = letGo.get_future().share();
+    worker.setReceiver([&](const std::optional<QByteArray>& data) {
+        (void)released.wait_for(30s);
+        registry().saveGenericData(data);
+    });
+
+    const auto [answer, waited] = timedFetch();
+    const bool stillBusy = worker.busyDownloading();
+    letGo.set_value();
+    worker.waitForDownloads();
+    EXPECT_EQ(answer, QUrl());
+    EXPECT_TRUE(stillBusy);
+    EXPECT_GE(waited, limit + round);
+    // One second of room for a busy machine.
+    EXPECT_LT(waited, limit + round + 1s);
+    EXPECT_FALSE(worker.busyDownloading());
 }
 
 TEST_F(RemoteFileCopiesTest, TheRegistrysOwnFilesAreNeverExpired) {

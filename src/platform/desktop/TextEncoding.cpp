@@ -311,9 +311,13 @@ std::optional<QByteArray> encodeText(const QString& text, TextEncoding encoding)
         return QByteArray(encoder(text));
     }
 
+    if (encoding == TextEncoding::Western) {
+        // ASCII is composed already, and the same in the Western set.
+        if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; }))
+            return text.toLatin1();
+        return encodeWestern(normalizedText(text, QString::NormalizationForm_C));
+    }
     const QString composed = normalizedText(text, QString::NormalizationForm_C);
-    if (encoding == TextEncoding::Western)
-        return encodeWestern(composed);
     const Charset* charset = findCharset(encoding);
     return charset ? convert(composed.toUtf8(), "UTF-8", charset->converter) : std::nullopt;
 }

@@ -55,6 +55,15 @@ TEST(TextEncoding, FindsACharsetByAnyOfItsNamesInAnyCase) {
         EXPECT_EQ(encodingForCharset(name), std::nullopt) << name;
 }
 
+TEST(TextEncoding, WritesASCIIAsItIsInTheWesternSet) {
+    QString ascii;
+    for (char16_t c = 0; c < 0x80; ++c)
+        ascii += QChar(c);
+    EXPECT_EQ(encodeText(ascii, TextEncoding::Western), ascii.toLatin1());
+    EXPECT_EQ(decodeText(ascii.toLatin1(), TextEncoding::Western), ascii);
+    EXPECT_EQ(encodeText("e\u0301t\u00E9", TextEncoding::Western), "\x8E\x74\x8E");
+}
+
 TEST(TextEncoding, ReadsAsUTF8WhatItReadsAsText) {
     QByteArray everyByte;
     for (int byte = 0; byte < 256; ++byte)

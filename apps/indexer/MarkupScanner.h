@@ -38,10 +38,14 @@ protected:
 };
 
 /// Tells `sink` what a tidy page holds, just as libxml2's tolerant HTML parser would tell it, at
-/// a tenth of the cost. A page is tidy when its elements nest and close as written, inside one
-/// `html` element, with nothing that the tolerant parser would mend or guess at. For any other
-/// page it returns false, having told `sink` only part of it, and the page is libxml2's to read.
-/// `utf8` is valid UTF-8 without zero bytes. May be called on several threads at once.
+/// a tenth of the cost. A page is tidy when it lies inside one `html` element whose elements close
+/// as written, or where libxml2 says that they close: at a start tag that may not stand inside
+/// them, at the end tag of one around them, or where the page stops; when an end tag of an element
+/// that is not open is one that libxml2 passes over; and when it holds nothing else that the
+/// tolerant parser would mend or guess at. A reference that libxml2 does not know, or that lacks
+/// its semicolon, stands as it is written. For any other page it returns false, having told `sink`
+/// only part of it, and the page is libxml2's to read. `utf8` is valid UTF-8 without zero bytes.
+/// May be called on several threads at once.
 bool scanTidyPage(std::string_view utf8, MarkupSink& sink);
 
 } // namespace vandrel::indexer

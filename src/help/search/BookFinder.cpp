@@ -1,6 +1,7 @@
 #include "help/search/BookFinder.h"
 
 #include "help/library/registry/CacheController.h"
+#include "help/library/registry/HelpFileLimits.h"
 #include "help/library/util/HTMLMIMETagMethods.h"
 #include "platform/desktop/Files.h"
 
@@ -17,7 +18,7 @@ BookFinder::Book findBook(const QUrl& page) {
 
 TextEncoding findEncoding(const QString& title) {
     const auto book = CacheController::sharedCacheController().getHelpBookWithTitle(title);
-    const auto titlePage = book ? readRegularFile(book->path()) : std::nullopt;
+    const auto titlePage = book ? readHelpFile(book->path()) : std::nullopt;
     const auto declared = titlePage ? findEncodingFromCharsetTag(*titlePage) : std::nullopt;
     return declared.value_or(TextEncoding::Latin1);
 }

@@ -1,5 +1,6 @@
 #include "help/search/ExactMatchList.h"
 
+#include "help/library/registry/HelpFileLimits.h"
 #include "help/library/util/LumendexStringUtilities.h"
 #include "platform/desktop/PropertyList.h"
 
@@ -10,8 +11,8 @@ namespace vandrel {
 std::optional<QString> exactMatchAnchor(const QString& titlePagePath, const QString& query) {
     if (titlePagePath.isEmpty())
         return std::nullopt;
-    const auto list = readPropertyListDictionary(QFileInfo(titlePagePath).path() +
-                                                 QStringLiteral("/ExactMatch.plist"));
+    const QString path = QFileInfo(titlePagePath).path() + QStringLiteral("/ExactMatch.plist");
+    const auto list = mayOpenForHelp(path) ? readPropertyListDictionary(path) : std::nullopt;
     if (!list)
         return std::nullopt;
     const QString key = stringByRemovingWhitespace(query).toLower();

@@ -7,6 +7,7 @@
 #include "help/library/model/HTMLHeadParser.h"
 #include "help/library/registry/CacheController.h"
 #include "help/library/registry/HelpBookPathUtilities.h"
+#include "help/library/registry/HelpFileLimits.h"
 #include "help/library/util/BookPaths.h"
 #include "help/library/util/LumendexNSStringFileUtilities.h"
 #include "help/library/util/LumendexStringUtilities.h"
@@ -31,11 +32,15 @@ QUrl urlInBook(const QString& value, const QString& titlePage) {
     return relative ? QUrl::fromLocalFile(titlePage).resolved(*relative) : QUrl();
 }
 
+/// The book's own icon, which the library menu and the results table show.
 QUrl iconOf(const HTMLHeadParser& head) {
     const QUrl url =
         urlInBook(head.contentsOfMetaNamed(ORVEX_ICON).value_or(QString()), head.path());
     const QString path = existingFormOfPath(url.toLocalFile());
-    return QFileInfo(path).isFile() ? QUrl::fromLocalFile(path) : QUrl();
+    const QString book = pathToHelpBook(HelpBook({}, {}, head.path()));
+    return QFileInfo(path).isFile() && mayOpenForHelp(path, helpFolders() << book)
+               ? QUrl::fromLocalFile(path)
+               : QUrl();
 }
 
 QUrl startPageOf(const HTMLHeadParser& head) {

@@ -5,6 +5,7 @@
 #include "help/library/contents/TemplateFiles.h"
 #include "help/library/model/Chapter.h"
 #include "help/library/registry/CacheController.h"
+#include "help/library/registry/HelpFileLimits.h"
 #include "help/library/util/HTMLMIMETagMethods.h"
 #include "help/library/util/HTMLTemplate.h"
 #include "help/library/util/TextScanner.h"
@@ -13,6 +14,8 @@
 #include "platform/desktop/SpecialFolders.h"
 
 #include <vandrel/FrameworkException.h>
+
+#include <QFileInfo>
 
 namespace vandrel {
 namespace {
@@ -122,7 +125,9 @@ void TOCWriter::_generate() {
         throw FrameworkException(
             "NoDataSource", "TOCWriter must have valid _dataSource set before generating HTML.");
     }
-    const QByteArray bytes = readRegularFile(_templateFilePath).value_or(QByteArray());
+    // A book's template lies in its folder, which is not registered yet when it is first read.
+    const QStringList limits = helpFolders() << QFileInfo(_templateFilePath).path();
+    const QByteArray bytes = readHelpFile(_templateFilePath, limits).value_or(QByteArray());
     QString page = htmlStringFromData(bytes).value_or(QString());
     const std::optional<QString> rowText =
         findRowText(page, ORVEX_TOC_ROW_BEGIN, ORVEX_TOC_ROW_END);

@@ -3,6 +3,7 @@
 #include "help/library/contents/MetaTags.h"
 #include "help/library/registry/CacheController.h"
 #include "help/library/registry/HelpBookPathUtilities.h"
+#include "help/library/registry/HelpFileLimits.h"
 #include "help/library/util/BookPaths.h"
 #include "help/library/util/HTMLMIMETagMethods.h"
 #include "help/library/util/LumendexFileManagerAdditions.h"
@@ -18,9 +19,11 @@ constexpr QLatin1StringView kHelperFile("TOCHelper.toc");
 constexpr QLatin1StringView kHelperTitlePagesKey("HelpTOCFiles");
 constexpr QLatin1StringView kHelperIndicesKey("HelpIDXFiles");
 constexpr QLatin1StringView kBundleTitlePageKey("QBBundleHelpTOCFile");
+constexpr QLatin1StringView kBundleInfoFile("Bundle.plist");
 
-std::optional<TitlePage> readPage(const QString& path) {
-    const std::optional<QByteArray> bytes = readRegularFile(path);
+/// A page of the book or chapter in `folder`, which it must not leave.
+std::optional<TitlePage> readPage(const QString& path, const QString& folder) {
+    const std::optional<QByteArray> bytes = readHelpFile(path, {folder});
     return bytes ? std::optional(TitlePage{path, *bytes}) : std::nullopt;
 }
 
@@ -38,24 +41,29 @@ void registerIndexNames(const QVariantMap& namesByTitle) {
 }
 
 std::optional<TitlePage> pageNamedByHelper(const QString& folder, const QString& helperPath) {
-    const QVariantMap helper = readPropertyListDictionary(helperPath).value_or(QVariantMap());
+    const QVariantMap helper = mayOpenForHelp(helperPath, {folder})
+                                   ? readPropertyListDictionary(helperPath).value_or(QVariantMap())
+                                   : QVariantMap();
     registerIndexNames(dictionaryUnder(helper, kHelperIndicesKey));
 
     const QVariantMap names = dictionaryUnder(helper, kHelperTitlePagesKey);
     for (auto entry = names.begin(); entry != names.end(); ++entry) {
         if (canonicallyEqual(entry.key(), lastComponent(folder)))
-            return readPage(fileInFolder(folder, asString(entry.value()).value_or(QString())));
+            return readPage(fileInFolder(folder, asString(entry.value()).value_or(QString())),
+                            folder);
     }
     return std::nullopt;
 }
 
 std::optional<TitlePage> pageNamedByBundle(const QString& folder) {
+    if (!mayOpenForHelp(folder + "/" + kBundleInfoFile, {folder}))
+        return std::nullopt;
     const std::optional<Bundle> bundle = Bundle::atPath(folder);
     if (!bundle)
         return std::nullopt;
     const std::optional<QString> name =
         asString(bundle->infoDictionary().value(kBundleTitlePageKey));
-    return name ? readPage(bundle->pathForResource(*name)) : std::nullopt;
+    return name ? readPage(bundle->pathForResource(*name), folder) : std::nullopt;
 }
 
 bool locateOrvexTitle(const QByteArray& page) {
@@ -70,7 +78,8 @@ std::optional<TitlePage> firstPageWithTitleTag(const QString& folder) {
         const QString path = folder + '/' + name;
         if (!isHTMLOrPlainTextFileAtPath(path))
             continue;
-        if (std::optional<TitlePage> page = readPage(path); page && locateOrvexTitle(page->bytes))
+        if (std::optional<TitlePage> page = readPage(path, folder);
+            page && locateOrvexTitle(page->bytes))
             return page;
     }
     return std::nullopt;

@@ -1,6 +1,8 @@
 #include "help/library/registry/BookRegistry.h"
 
 #include "help/library/registry/CacheController.h"
+#include "help/library/registry/HelpBookPathUtilities.h"
+#include "help/library/registry/HelpFileLimits.h"
 #include "help/library/registry/IndexDiscovery.h"
 #include "help/library/util/HelpFolders.h"
 #include "help/library/util/LumendexNSStringFileUtilities.h"
@@ -37,6 +39,13 @@ void findIndices(BookTable& books, const BookRegistry::IndexNames& indexNames) {
             record.indices = indicesNamed(*names, record.titlePageFolder());
         else
             record.indices = getIndicesForPath(record.titlePageFolder());
+        // Their hits and pages would come from wherever their links lead.
+        const QStringList folders{pathToHelpBook(record.toBook())};
+        if (record.indices && record.indices->removeIf([&](const QString& path) {
+                return !mayOpenForHelp(path, folders);
+            }) > 0 &&
+            record.indices->isEmpty())
+            record.indices.reset();
         books.insert(record);
     }
 }

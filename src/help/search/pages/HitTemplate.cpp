@@ -1,5 +1,6 @@
 #include "help/search/pages/HitTemplate.h"
 
+#include "help/library/registry/HelpFileLimits.h"
 #include "help/library/util/HTMLMIMETagMethods.h"
 #include "platform/desktop/Files.h"
 
@@ -20,7 +21,7 @@ QString relevanceBullets(float relevance) {
 } // namespace
 
 std::optional<QString> readTemplate(const QString& path) {
-    const std::optional<QByteArray> bytes = readRegularFile(path);
+    const std::optional<QByteArray> bytes = readHelpFile(path);
     auto text = bytes ? htmlStringFromData(*bytes) : std::nullopt;
     return text && !text->isEmpty() ? text : std::nullopt;
 }

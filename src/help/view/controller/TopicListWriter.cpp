@@ -3,6 +3,7 @@
 #include "help/library/contents/TemplateFiles.h"
 #include "help/library/registry/CacheController.h"
 #include "help/library/registry/HelpBookPathUtilities.h"
+#include "help/library/registry/HelpFileLimits.h"
 #include "help/library/util/HTMLMIMETagMethods.h"
 #include "help/library/util/HTMLTemplate.h"
 #include "help/library/util/LumendexNSStringFileUtilities.h"
@@ -18,8 +19,6 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include <algorithm>
-
 namespace vandrel {
 namespace {
 
@@ -30,9 +29,7 @@ QString fileInFolder(const QString& folder, const QString& name) {
 }
 
 bool mayBeStyleSheet(const QString& path) {
-    const QStringList folders = registeredBookFolders() << Bundle::framework().path();
-    return std::any_of(folders.begin(), folders.end(),
-                       [&](const QString& folder) { return isDescendentOfPath(path, folder); });
+    return mayOpenForHelp(path, registeredBookFolders() << Bundle::framework().path());
 }
 
 void addStyleSheet(QString& page, const QString& path) {
@@ -45,7 +42,7 @@ void addStyleSheet(QString& page, const QString& path) {
 /// The page in its template's encoding; tidied and in UTF-8 when that cannot hold it.
 QByteArray encodePage(const QString& page, const QString& templatePath) {
     const auto encoding =
-        findEncodingFromCharsetTag(readRegularFile(templatePath).value_or(QByteArray()));
+        findEncodingFromCharsetTag(readHelpFile(templatePath).value_or(QByteArray()));
     if (auto bytes = encodeText(page, encoding.value_or(TextEncoding::UTF8)))
         return *bytes;
     systemLog("The topic list could not be saved in the text encoding of " + templatePath + ".");
@@ -86,8 +83,12 @@ QString TopicListWriter::pathToTopicListTemplate(const QString& name,
                                                  const QString& bookTitle) const {
     for (const QString& folder : foldersOfBook(bookTitle)) {
         const QString path = fileInFolder(folder, name.isEmpty() ? TOPIC_LIST_TEMPLATE_FILE : name);
-        if (!path.isEmpty())
-            return isDescendentOfPath(path, folder) ? path : QString();
+        if (path.isEmpty())
+            continue;
+        // A named template is never taken from elsewhere; a book's own default that may not be
+        // read gives way to the framework's.
+        if (const bool mayOpen = mayOpenForHelp(path, {folder}); mayOpen || !name.isEmpty())
+            return mayOpen ? path : QString();
     }
     return name.isEmpty() ? Bundle::framework().pathForResource(TOPIC_LIST_TEMPLATE_FILE)
                           : QString();

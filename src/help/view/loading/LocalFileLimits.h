@@ -2,9 +2,8 @@
 
 #include <QUrl>
 
-// Which local files a page is trusted with. A path must lie within the page's limits both as it is
-// written, less its "..", and as it really is, with every link on the way followed. The system's
-// folders of processes, devices and run-time state lie within none.
+// Which local files a page is trusted with, by the rule of HelpFileLimits.h, which also judges what
+// the framework reads for a page.
 
 namespace vandrel {
 

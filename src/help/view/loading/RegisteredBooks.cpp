@@ -26,13 +26,6 @@ QString pathToCurrentBook(const CurrentPage& page) {
     return folder.isEmpty() ? pathToHelpBookContainingFileAtURL(page.url()) : folder;
 }
 
-QStringList registeredBookFolders() {
-    QStringList folders;
-    for (const BookRecord& record : CacheController::sharedCacheController().userBooks())
-        folders << pathToHelpBook(record.toBook());
-    return folders;
-}
-
 QMap<QString, QString> extractTitleAndIconFromBooks(const QList<BookRecord>& books) {
     QMap<QString, QString> icons;
     for (const BookRecord& record : books) {

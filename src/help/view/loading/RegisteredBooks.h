@@ -1,6 +1,7 @@
 #pragma once
 
 #include "help/library/registry/BookRecord.h"
+#include "help/library/registry/HelpFileLimits.h"
 
 #include <QMap>
 #include <QStringList>
@@ -19,9 +20,6 @@ QUrl withSystemHelpFolder(QUrl url);
 
 /// The folder of the book whose page is being loaded, else of the one shown; empty for none.
 QString pathToCurrentBook(const CurrentPage& page);
-
-/// The folder of every registered book.
-QStringList registeredBookFolders();
 
 /// The icon files of the books that have one, by title, with character references replaced.
 QMap<QString, QString> extractTitleAndIconFromBooks(const QList<BookRecord>& books);

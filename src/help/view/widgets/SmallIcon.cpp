@@ -1,13 +1,15 @@
 #include "help/view/widgets/SmallIcon.h"
 
-#include <QFileInfo>
+#include "help/library/registry/HelpFileLimits.h"
+
 #include <QImage>
 #include <QPixmap>
 
 namespace vandrel {
 
 QIcon smallIconFromFile(const QString& path) {
-    const QImage image = QFileInfo(path).isFile() ? QImage(path) : QImage();
+    const std::optional<QByteArray> bytes = readHelpFile(path);
+    const QImage image = bytes ? QImage::fromData(*bytes) : QImage();
     QIcon icon;
     if (image.isNull())
         return icon;

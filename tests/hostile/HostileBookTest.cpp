@@ -245,6 +245,22 @@ TEST_F(HostileBookTest, AStartPageRunsNoScriptAndLeadsNowhereForever) {
     EXPECT_FALSE(scriptHasRun());
 }
 
+// The start page is the book's choice, whoever opens the book.
+TEST_F(HostileBookTest, AStartPageGoesToNoOtherApplicationAndNoOutsideFile) {
+    const FixtureBook share(Installation::inUserHelp("Share"), "Share",
+                            {{"OrvexURL", "smb://127.0.0.1/share"}});
+    const FixtureBook out(Installation::inUserHelp("Out"), "Out",
+                          {{"OrvexURL", "file://" + Installation::elsewhere("secret.html")}});
+    openOnline();
+    for (const char* title : {"Share", "Out"}) {
+        SCOPED_TRACE(title);
+        EXPECT_TRUE(
+            isRefused([&] { window->view().handleURL(QUrl(QString("help:openbook=") + title)); }));
+        EXPECT_THAT(opened.urls(), IsEmpty());
+        EXPECT_TRUE(window->shows(mail.url()));
+    }
+}
+
 TEST_F(HostileBookTest, AnEnormousLinkDoesNotHoldTheViewUp) {
     // The link is looked for in its page, which nearly holds it in a million places.
     const QString half = QString("http://x/").repeated(50'000);

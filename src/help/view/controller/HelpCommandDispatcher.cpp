@@ -7,8 +7,10 @@
 #include "help/view/controller/SearchDispatcher.h"
 #include "help/view/controller/TopicListWriter.h"
 #include "help/view/loading/Alerts.h"
+#include "help/view/loading/LocalFileLimits.h"
 #include "help/view/loading/PageOpener.h"
 #include "help/view/loading/RegisteredBooks.h"
+#include "help/view/loading/Workspace.h"
 #include "help/view/scripts/ScriptLinks.h"
 #include "platform/desktop/Diagnostics.h"
 
@@ -131,6 +133,16 @@ void HelpCommandDispatcher::openBook(const QString& title, const QString& file) 
         const QString folder = QFileInfo(url.toLocalFile()).path();
         if (const QUrl page = fileURL(folder, file); isDescendentOfPath(page.toLocalFile(), folder))
             url = page;
+    }
+    // The start page is the book's choice, not the caller's: it leads only where a page of the book
+    // may lead of itself, and so to no other application.
+    if (url.isLocalFile() && !pageMayMoveToFile(QUrl::fromLocalFile(book->path()), url)) {
+        systemLog("Not moving to an outside file that nobody clicked: " + url.path());
+        return;
+    }
+    if (!url.isLocalFile() && url.scheme() != "help") {
+        openInWorkspace(url, {Requester::Kind::Page});
+        return;
     }
     _loader.handleURL(url);
 }

@@ -3,6 +3,9 @@
 #include "support/Engine.h"
 
 #include <QDirIterator>
+#include <QNetworkDatagram>
+#include <QTcpServer>
+#include <QUdpSocket>
 
 // What a page can do with the keys and the mouse, short of a click on a link: each page here acts
 // on every key press and every press of the mouse, and tells the loopback server what it got.
@@ -421,6 +424,7 @@ TEST_F(WithoutAClickTest, ANetworkCopyMakesNoRequestsOfItsOwnButLoadsWhatItNames
         request.open('GET', '/copy/asked?request');
         request.send();
         fetch('/copy/asked?fetch').catch(() => {});
+        new EventSource('/copy/asked?events').onerror = (event) => event.target.close();
         // A page of a private scheme cannot send a beacon.
         try {
             navigator.sendBeacon('/copy/asked?beacon');
@@ -436,7 +440,20 @@ TEST_F(WithoutAClickTest, ANetworkCopyMakesNoRequestsOfItsOwnButLoadsWhatItNames
         }
         for (const form of document.forms)
             form.submit();
-        tell('done');)js")
+        // Workers of the page's own making, whose scripts the filter never sees.
+        const workers = ['blob', 'data'].map((kind) => new Promise((done) => {
+            const source = `try { importScripts('${origin}/copy/asked?${kind}'); } catch {}
+                            postMessage(0);`;
+            const url = kind == 'blob' ? URL.createObjectURL(new Blob([source]))
+                                       : 'data:text/javascript,' + encodeURIComponent(source);
+            try {
+                const worker = new Worker(url);
+                worker.onmessage = worker.onerror = done;
+            } catch {
+                done();
+            }
+        }));
+        Promise.all(workers).then(() => tell('done'));)js")
                              .arg(socketURL(evil.server().URL("/copy/asked?socket")),
                                   socketURL(other.URL("/asked?socket")));
     // Each form has a frame of its own, since a frame takes only the last of several at once.
@@ -462,6 +479,72 @@ TEST_F(WithoutAClickTest, ANetworkCopyMakesNoRequestsOfItsOwnButLoadsWhatItNames
     EXPECT_THAT(evil.server().RequestsFor("/copy/asked"), testing::IsEmpty());
     EXPECT_THAT(other.RequestsFor("/asked"), testing::IsEmpty());
     EXPECT_TRUE(comesToShow(page(), "Nothing here."));
+}
+
+// What the engine offers for sending beside the requests that it shows the view: each way is given
+// a loopback port of its own, and waited for until it has given up.
+TEST_F(WithoutAClickTest, ANetworkCopySendsNothingPastTheRequestsThatAreSeen) {
+    QUdpSocket datagrams;
+    ASSERT_TRUE(datagrams.bind(QHostAddress::LocalHost));
+    QTcpServer connections;
+    ASSERT_TRUE(connections.listen(QHostAddress::LocalHost));
+    int received = 0;
+    QObject::connect(&datagrams, &QUdpSocket::readyRead, [&] {
+        while (datagrams.hasPendingDatagrams()) {
+            const auto d = datagrams.receiveDatagram();
+            qWarning() << "UDP" << d.data().size() << d.data().left(8).toHex();
+            ++received;
+        }
+    });
+    QObject::connect(&connections, &QTcpServer::newConnection, [&] {
+        while (auto* connection = connections.nextPendingConnection()) {
+            connection->deleteLater();
+            ++received;
+        }
+    });
+    const QString udp = "127.0.0.1:" + QString::number(datagrams.localPort());
+    const QString tcp = "127.0.0.1:" + QString::number(connections.serverPort());
+    const QString sends = QString(R"js(
+        // Over https, as over loopback, the page is a secure context, where WebTransport works.
+        const tried = [`secure=${isSecureContext}`];
+        const attempts = [
+            async () => {
+                tried.push('transport');
+                const transport = new WebTransport('https://%1/x');
+                await transport.ready;
+            },
+            async () => {
+                tried.push('rtc');
+                // A frame that has loaded nothing brings its own.
+                const blank = document.body.appendChild(document.createElement('iframe'));
+                const connection = new blank.contentWindow.RTCPeerConnection({iceServers: [
+                    {urls: 'stun:%1'},
+                    {urls: ['turn:%1', 'turn:%2?transport=tcp'], username: 'a', credential: 'b'}]});
+                connection.createDataChannel('x');
+                await connection.setLocalDescription(await connection.createOffer());
+                await new Promise((done) => {
+                    connection.onicegatheringstatechange = () =>
+                        connection.iceGatheringState == 'complete' && done();
+                });
+            },
+        ];
+        if (!window.once) {
+            window.once = true;
+            Promise.allSettled(attempts.map((attempt) => attempt())).then(() => tell(tried.join()));
+        })js")
+                              .arg(udp, tcp);
+    const QString links = "<link rel=preconnect href='http://" + tcp + "'>" +
+                          "<link rel=dns-prefetch href='http://" + tcp + "'>";
+    evil.server().Serve(
+        "/copy/sender.html",
+        acting(sends, qEnvironmentVariable("XLINKS") == "0" ? "" : links).toStdString());
+    copy.addPage("sender.html", "Sender", "the installed sender");
+
+    openOnline(evil.files().url("page.html"));
+    window->view().handleURL(copy.url("sender.html"));
+    ASSERT_TRUE(comesToShow(page(), "Nothing here."));
+    EXPECT_EQ(toldAfterKey(Qt::Key_A), "secure=true,transport,rtc");
+    EXPECT_EQ(received, 0);
 }
 
 } // namespace

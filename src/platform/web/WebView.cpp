@@ -58,6 +58,22 @@ void sendNoUDPFromPages() {
         addEngineSwitch("--force-webrtc-ip-handling-policy=disable_non_proxied_udp");
 }
 
+/// What a page could send past the RequestGate, beside WebRTC: WebTransport's datagrams. Nothing
+/// here uses it. A user's own list of features to turn off is kept, and this added to it.
+void sendNoTransportDatagrams() {
+    constexpr char switches[] = "QTWEBENGINE_CHROMIUM_FLAGS";
+    constexpr char features[] = "--disable-blink-features=";
+    QList<QByteArray> given = qgetenv(switches).split(' ');
+    const auto own = std::find_if(given.begin(), given.end(), [&](const QByteArray& each) {
+        return each.startsWith(features);
+    });
+    if (own == given.end())
+        given.append(QByteArray(features) + "WebTransport");
+    else
+        *own += ",WebTransport";
+    qputenv(switches, given.join(' '));
+}
+
 /// The graphics library keeps the shaders that it compiles in its cache folder, beside an index
 /// that it maps into memory. It makes the index as long as it must be without giving it room on the
 /// disk, so on a full disk the process dies at its first write there. Room is set aside for the
@@ -144,6 +160,7 @@ void WebView::prepareEngine() {
         addEngineSwitch("--disable-shared-workers");
         leaveOutAMissingGPU();
         sendNoUDPFromPages();
+        sendNoTransportDatagrams();
     });
 }
 

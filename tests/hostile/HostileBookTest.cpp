@@ -8,6 +8,8 @@
 #include <vandrel/HighLevelSearchController.h>
 
 #include <QDirIterator>
+#include <QPrintDialog>
+#include <QPrinter>
 
 namespace vandrel::test {
 namespace {
@@ -259,6 +261,21 @@ TEST_F(HostileBookTest, AStartPageGoesToNoOtherApplicationAndNoOutsideFile) {
         EXPECT_THAT(opened.urls(), IsEmpty());
         EXPECT_TRUE(window->shows(mail.url()));
     }
+}
+
+TEST_F(HostileBookTest, ItsTitleNamesNoFolderToPrintInto) {
+    openOnline();
+    window->view().handleURL(book().url("page.html"));
+    ASSERT_TRUE(window->shows(book().url("page.html")));
+    ASSERT_TRUE(waitUntil([&] { return window->windowTitle().contains('/'); }));
+    window->view().print();
+    QPrintDialog* dialog = nullptr;
+    ASSERT_TRUE(
+        waitUntil([&] { return (dialog = window->findChild<QPrintDialog*>()) != nullptr; }));
+    const QString name = dialog->printer()->docName();
+    dialog->reject();
+    EXPECT_FALSE(name.isEmpty());
+    EXPECT_FALSE(name.contains('/')) << name.toStdString();
 }
 
 TEST_F(HostileBookTest, AnEnormousLinkDoesNotHoldTheViewUp) {

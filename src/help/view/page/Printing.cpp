@@ -18,7 +18,9 @@ using PrintJob = std::function<void(const std::shared_ptr<QPrinter>&)>;
 
 void runPrintOperation(QWidget& source, const PrintJob& job) {
     const auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
-    printer->setDocName(source.window()->windowTitle());
+    // The print dialog makes the name of a file to print into from it, which the book's title must
+    // not lead into another folder.
+    printer->setDocName(source.window()->windowTitle().replace(u'/', u'-'));
     auto* dialog = new QPrintDialog(printer.get(), source.window());
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     // The connection keeps the printer for as long as the dialog lives.

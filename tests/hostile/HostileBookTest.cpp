@@ -253,8 +253,10 @@ TEST_F(HostileBookTest, AStartPageGoesToNoOtherApplicationAndNoOutsideFile) {
                             {{"OrvexURL", "smb://127.0.0.1/share"}});
     const FixtureBook out(Installation::inUserHelp("Out"), "Out",
                           {{"OrvexURL", "file://" + Installation::elsewhere("secret.html")}});
+    const FixtureBook named(Installation::inUserHelp("Named"), "Named",
+                            {{"OrvexURL", "help:///" + Installation::elsewhere("secret.html")}});
     openOnline();
-    for (const char* title : {"Share", "Out"}) {
+    for (const char* title : {"Share", "Out", "Named"}) {
         SCOPED_TRACE(title);
         EXPECT_TRUE(
             isRefused([&] { window->view().handleURL(QUrl(QString("help:openbook=") + title)); }));

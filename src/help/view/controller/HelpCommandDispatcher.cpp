@@ -1,6 +1,7 @@
 #include "help/view/controller/HelpCommandDispatcher.h"
 
 #include "help/library/registry/CacheController.h"
+#include "help/library/registry/HelpBookURLUtilities.h"
 #include "help/library/url/HelpURL.h"
 #include "help/library/util/LumendexNSStringFileUtilities.h"
 #include "help/library/util/LumendexStringUtilities.h"
@@ -135,7 +136,13 @@ void HelpCommandDispatcher::openBook(const QString& title, const QString& file) 
             url = page;
     }
     // The start page is the book's choice, not the caller's: it leads only where a page of the book
-    // may lead of itself, and so to no other application.
+    // may lead of itself, and so to no other application. A help: URL may name the file, too.
+    if (const HelpURL help = helpURLOf(url);
+        url.scheme() == "help" && help.hasCommand(COMMAND_FULLURL)) {
+        const QString location =
+            help.arguments().value_or(HelpURL::Arguments()).value(help.command().value_or(""));
+        url = fileURL({}, location.section(u'/', 1));
+    }
     if (url.isLocalFile() && !pageMayMoveToFile(QUrl::fromLocalFile(book->path()), url)) {
         systemLog("Not moving to an outside file that nobody clicked: " + url.path());
         return;

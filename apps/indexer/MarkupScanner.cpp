@@ -1,5 +1,7 @@
 #include "indexer/MarkupScanner.h"
 
+#include "platform/os/Mutex.h"
+
 #include <libxml/HTMLparser.h>
 
 #include <algorithm>
@@ -7,7 +9,6 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -319,10 +320,10 @@ bool probeStrayEnd(std::string_view outer, std::string_view element) {
 /// libxml2's answer to a question on a pair of elements, asked once for all threads.
 template <auto probe>
 auto sharedAnswer(std::string_view outer, std::string_view element) {
-    static std::mutex lock;
-    static std::unordered_map<std::string, decltype(probe(outer, element))> known;
+    static os::Mutex lock;
+    static std::unordered_map<std::string, decltype(probe(outer, element))> known GUARDED_BY(lock);
     std::string key = std::string(outer) + ' ' + std::string(element);
-    const std::scoped_lock held(lock);
+    const os::MutexLock held(lock);
     const auto found = known.find(key);
     if (found != known.end())
         return found->second;

@@ -1,3 +1,5 @@
+#include "platform/os/Mutex.h"
+
 #include <vandrel/NotificationCenter.h>
 
 #include <utility>
@@ -10,8 +12,8 @@ struct NotificationCenter::Observer {
     Handler handler;
 
     /// Held during a call, so that stopping waits for it. The handler itself may stop or post.
-    std::recursive_mutex callMutex;
-    bool stopped = false;
+    os::RecursiveMutex callMutex;
+    bool stopped GUARDED_BY(callMutex) = false;
 };
 
 NotificationCenter& NotificationCenter::shared() {
@@ -48,7 +50,7 @@ void NotificationCenter::post(const QString& name, const void* sender,
 
     const Notification notification{name, sender, userInfo};
     for (const auto& observer : recipients) {
-        const std::scoped_lock lock(observer->callMutex);
+        const os::MutexLock lock(observer->callMutex);
         if (!observer->stopped)
             observer->handler(notification);
     }
@@ -56,7 +58,7 @@ void NotificationCenter::post(const QString& name, const void* sender,
 
 void NotificationCenter::remove(Observer& observer) {
     {
-        const std::scoped_lock lock(observer.callMutex);
+        const os::MutexLock lock(observer.callMutex);
         observer.stopped = true;
     }
     const std::scoped_lock lock(_mutex);

@@ -3,6 +3,7 @@
 #include "platform/desktop/PropertyList.h"
 #include "platform/desktop/SpecialFolders.h"
 #include "platform/os/File.h"
+#include "platform/os/Mutex.h"
 
 #include <vandrel/Preferences.h>
 
@@ -12,7 +13,6 @@
 
 #include <cerrno>
 #include <filesystem>
-#include <mutex>
 #include <system_error>
 #include <utility>
 
@@ -33,9 +33,9 @@ struct DomainState {
 };
 
 struct ProcessState {
-    std::mutex mutex;
-    QString hostDomain = QStringLiteral("com.orvex.lumendex");
-    QMap<QString, DomainState> domains;
+    os::Mutex mutex;
+    QString hostDomain GUARDED_BY(mutex) = QStringLiteral("com.orvex.lumendex");
+    QMap<QString, DomainState> domains GUARDED_BY(mutex);
 };
 
 ProcessState& processState() {
@@ -102,7 +102,7 @@ private:
 Preferences::Preferences(QString domain) : _domain(std::move(domain)) {}
 
 Preferences Preferences::host() {
-    const std::scoped_lock lock(processState().mutex);
+    const os::MutexLock lock(processState().mutex);
     return Preferences(processState().hostDomain);
 }
 
@@ -111,7 +111,7 @@ Preferences Preferences::global() {
 }
 
 void Preferences::setHostDomain(const QString& bundleIdentifier) {
-    const std::scoped_lock lock(processState().mutex);
+    const os::MutexLock lock(processState().mutex);
     processState().hostDomain = bundleIdentifier;
 }
 
@@ -121,7 +121,7 @@ QStringList Preferences::userLanguages() {
 }
 
 QVariant Preferences::value(const QString& key) const {
-    const std::scoped_lock lock(processState().mutex);
+    const os::MutexLock lock(processState().mutex);
     const DomainState& state = processState().domains[_domain];
     const QVariant stored =
         state.changes.contains(key)
@@ -148,17 +148,17 @@ std::int32_t Preferences::integerValue(const QString& key) const {
 }
 
 void Preferences::setValue(const QString& key, const QVariant& value) {
-    const std::scoped_lock lock(processState().mutex);
+    const os::MutexLock lock(processState().mutex);
     processState().domains[_domain].changes.insert(key, value);
 }
 
 void Preferences::registerDefault(const QString& key, const QVariant& value) {
-    const std::scoped_lock lock(processState().mutex);
+    const os::MutexLock lock(processState().mutex);
     processState().domains[_domain].defaults.insert(key, value);
 }
 
 bool Preferences::synchronize() {
-    const std::scoped_lock lock(processState().mutex);
+    const os::MutexLock lock(processState().mutex);
     QVariantMap& changes = processState().domains[_domain].changes;
     if (changes.isEmpty())
         return true;

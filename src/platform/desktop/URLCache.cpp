@@ -35,7 +35,7 @@ URLCache& URLCache::shared() {
 
 void URLCache::configure(std::int64_t memoryCapacity, std::int64_t diskCapacity,
                          const QString& folder) {
-    const std::scoped_lock lock(_mutex);
+    const os::MutexLock lock(_mutex);
     _memory.clear();
     _memory.setMaxCost(memoryCapacity);
     _disk.reset();
@@ -48,7 +48,7 @@ void URLCache::configure(std::int64_t memoryCapacity, std::int64_t diskCapacity,
 
 std::optional<URLCache::Response> URLCache::response(const QUrl& url) {
     const QUrl key = keyOf(url);
-    const std::scoped_lock lock(_mutex);
+    const os::MutexLock lock(_mutex);
     if (const Response* kept = _memory.object(key))
         return *kept;
     if (!_disk)
@@ -70,7 +70,7 @@ void URLCache::store(const Response& response) {
         return;
     }
 
-    const std::scoped_lock lock(_mutex);
+    const os::MutexLock lock(_mutex);
     _memory.insert(key, new Response(response), costOf(response));
     if (!_disk)
         return;
@@ -90,14 +90,14 @@ void URLCache::store(const Response& response) {
 }
 
 void URLCache::remove(const QUrl& url) {
-    const std::scoped_lock lock(_mutex);
+    const os::MutexLock lock(_mutex);
     _memory.remove(keyOf(url));
     if (_disk)
         _disk->remove(keyOf(url));
 }
 
 std::int64_t URLCache::largestBody() const {
-    const std::scoped_lock lock(_mutex);
+    const os::MutexLock lock(_mutex);
     return std::max<std::int64_t>(_memory.maxCost(), _disk ? _disk->maximumCacheSize() : 0) / 2;
 }
 

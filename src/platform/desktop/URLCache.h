@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/os/Mutex.h"
+
 #include <QByteArray>
 #include <QCache>
 #include <QNetworkCacheMetaData>
@@ -8,7 +10,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <mutex>
 #include <optional>
 
 class QNetworkDiskCache;
@@ -43,9 +44,9 @@ private:
     URLCache();
     ~URLCache();
 
-    mutable std::mutex _mutex;
-    QCache<QUrl, Response> _memory;
-    std::unique_ptr<QNetworkDiskCache> _disk;
+    mutable os::Mutex _mutex;
+    QCache<QUrl, Response> _memory GUARDED_BY(_mutex);
+    std::unique_ptr<QNetworkDiskCache> _disk GUARDED_BY(_mutex) PT_GUARDED_BY(_mutex);
 };
 
 } // namespace vandrel

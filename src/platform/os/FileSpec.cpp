@@ -1,7 +1,8 @@
 #include "platform/os/FileSpec.h"
 
+#include "platform/os/Mutex.h"
+
 #include <algorithm>
-#include <mutex>
 #include <optional>
 #include <unordered_map>
 
@@ -21,7 +22,7 @@ public:
     /// The path's id, and whether the path is new here. Of two paths with one hash, the one met
     /// later gets the next free id.
     std::pair<FolderID, bool> Enter(const std::string& path) {
-        const std::lock_guard lock(mutex);
+        const MutexLock lock(mutex);
         for (std::uint32_t hash = Hash(path);; ++hash) {
             const auto id = static_cast<FolderID>(hash & 0x7FFFFFFF);
             if (id <= kRootFolderID)
@@ -33,7 +34,7 @@ public:
     }
 
     std::optional<fs::path> Find(FolderID id) {
-        const std::lock_guard lock(mutex);
+        const MutexLock lock(mutex);
         const auto found = paths.find(id);
         if (found == paths.end())
             return std::nullopt;
@@ -49,8 +50,8 @@ private:
         return hash;
     }
 
-    std::mutex mutex;
-    std::unordered_map<FolderID, std::string> paths;
+    Mutex mutex;
+    std::unordered_map<FolderID, std::string> paths GUARDED_BY(mutex);
 };
 
 bool IsWithin(const fs::path& path, const fs::path& root) {

@@ -1,14 +1,15 @@
 #include "platform/os/Volumes.h"
 
-#include <mutex>
+#include "platform/os/Mutex.h"
+
 #include <utility>
 
 namespace vandrel::os {
 namespace {
 
 struct MountTable {
-    std::mutex mutex;
-    std::vector<Volume> volumes{
+    Mutex mutex;
+    std::vector<Volume> volumes GUARDED_BY(mutex){
         {.ref = -1, .name = "Root", .creationDate = 1'000'000'000, .isRemote = false, .root = "/"}};
 };
 
@@ -18,19 +19,19 @@ MountTable& Mounts() {
 }
 
 std::vector<Volume> ExchangeVolumes(std::vector<Volume> volumes) {
-    const std::lock_guard lock(Mounts().mutex);
+    const MutexLock lock(Mounts().mutex);
     return std::exchange(Mounts().volumes, std::move(volumes));
 }
 
 } // namespace
 
 std::vector<Volume> MountedVolumes() {
-    const std::lock_guard lock(Mounts().mutex);
+    const MutexLock lock(Mounts().mutex);
     return Mounts().volumes;
 }
 
 std::optional<Volume> FindVolume(VolumeRef ref) {
-    const std::lock_guard lock(Mounts().mutex);
+    const MutexLock lock(Mounts().mutex);
     for (const Volume& volume : Mounts().volumes) {
         if (volume.ref == ref)
             return volume;

@@ -2,16 +2,15 @@
 
 #include "help/library/model/KnowledgeBaseDefaults.h"
 #include "platform/desktop/Bundle.h"
-
-#include <mutex>
+#include "platform/os/Mutex.h"
 
 namespace vandrel {
 namespace {
 
 QUrl defaultIcon() {
-    static std::mutex mutex;
-    static QString path;
-    const std::scoped_lock lock(mutex);
+    static os::Mutex mutex;
+    static QString path GUARDED_BY(mutex);
+    const os::MutexLock lock(mutex);
     if (path.isEmpty())
         path = Bundle::framework().pathForResource(ORVEX_ICON_DEFAULT_VALUE,
                                                    ORVEX_ICON_TYPE_DEFAULT_VALUE);

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <mutex>
+#include "platform/os/Mutex.h"
+
 #include <utility>
 
 namespace vandrel {
@@ -13,19 +14,19 @@ public:
     explicit Guarded(T value) : _value(std::move(value)) {}
 
     T get() const {
-        const std::scoped_lock lock(_mutex);
+        const os::MutexLock lock(_mutex);
         return _value;
     }
 
     void set(T value) {
-        const std::scoped_lock lock(_mutex);
+        const os::MutexLock lock(_mutex);
         _value = std::move(value);
     }
 
     /// Lets `edit` change the value while holding the lock, and returns the value as it is then.
     template <typename Edit>
     T change(Edit&& edit) {
-        const std::scoped_lock lock(_mutex);
+        const os::MutexLock lock(_mutex);
         // A Qt container decides whether to change in place by an unordered look at its share
         // count, which would race with a reader that has only just dropped its copy.
         T value = _value;
@@ -35,8 +36,8 @@ public:
     }
 
 private:
-    mutable std::mutex _mutex;
-    T _value{};
+    mutable os::Mutex _mutex;
+    T _value GUARDED_BY(_mutex){};
 };
 
 } // namespace vandrel

@@ -2,18 +2,17 @@
 
 #include "help/library/util/LumendexFileManagerAdditions.h"
 #include "help/library/util/LumendexStringUtilities.h"
+#include "platform/os/Mutex.h"
 
 #include <QDir>
 #include <QFileInfo>
-
-#include <mutex>
 
 namespace vandrel {
 namespace {
 
 struct Memo {
-    std::mutex mutex;
-    ResolvedPaths paths;
+    os::Mutex mutex;
+    ResolvedPaths paths GUARDED_BY(mutex);
 };
 
 Memo& memo() {
@@ -43,16 +42,18 @@ bool beginsWithFolder(const QString& path, const QString& folder) {
 
 QString stringByResolvingAliasesAndSymlinks(const QString& path, bool aliases, bool symlinks) {
     const ResolvedPaths::key_type key{path, aliases, symlinks};
-    const std::scoped_lock lock(memo().mutex);
-    auto entry = memo().paths.find(key);
-    if (entry == memo().paths.end())
-        entry = memo().paths.insert(key, aliases || symlinks ? resolveLinks(path) : path);
+    Memo& memo = vandrel::memo();
+    const os::MutexLock lock(memo.mutex);
+    auto entry = memo.paths.find(key);
+    if (entry == memo.paths.end())
+        entry = memo.paths.insert(key, aliases || symlinks ? resolveLinks(path) : path);
     return *entry;
 }
 
 ResolvedPaths resolvedPaths() {
-    const std::scoped_lock lock(memo().mutex);
-    return memo().paths;
+    Memo& memo = vandrel::memo();
+    const os::MutexLock lock(memo.mutex);
+    return memo.paths;
 }
 
 bool isDescendentOfPath(const QString& path, const QString& folder) {

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "platform/os/Mutex.h"
+
 #include <functional>
-#include <mutex>
 #include <thread>
 
 namespace vandrel {
@@ -15,7 +16,7 @@ public:
     WorkerThread& operator=(const WorkerThread&) = delete;
 
     void start(std::function<void()> job) {
-        const std::scoped_lock lock(_mutex);
+        const os::MutexLock lock(_mutex);
         _latest = std::thread([previous = std::move(_latest), job = std::move(job)]() mutable {
             if (previous.joinable())
                 previous.join();
@@ -31,12 +32,12 @@ public:
 
 private:
     std::thread takeLatest() {
-        const std::scoped_lock lock(_mutex);
+        const os::MutexLock lock(_mutex);
         return std::move(_latest);
     }
 
-    std::mutex _mutex;
-    std::thread _latest;
+    os::Mutex _mutex;
+    std::thread _latest GUARDED_BY(_mutex);
 };
 
 } // namespace vandrel

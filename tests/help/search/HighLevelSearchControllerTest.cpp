@@ -55,29 +55,6 @@ TEST_F(HighLevelSearch, MergesBothKindsOfIndexByRelevance) {
     EXPECT_THAT(found(), IsEmpty());
 }
 
-TEST_F(HighLevelSearch, ADamagedIndexOfEitherKindIsLogged) {
-    const QStringList files{index(mail, Format::Helpindex), index(fax, Format::Idx)};
-    for (const QString& file : files)
-        writeFileInPlace(file, contentsOf(file).first(16));
-    const LogCapture log;
-    EXPECT_FALSE(controller.searchForStringInBooks("print", {"Mail", "Fax"}));
-    for (const QString& file : files)
-        EXPECT_TRUE(log.lines().join('\n').contains("Bad index file is " + file))
-            << testing::PrintToString(log.lines());
-}
-
-TEST_F(HighLevelSearch, AccentedQueriesAndAnchorsWorkInBothKindsAndBothUnicodeForms) {
-    for (const auto form : {QString::NormalizationForm_C, QString::NormalizationForm_D}) {
-        controller.searchForStringInMainTOC(QString("CRÈME").normalized(form), 0);
-        EXPECT_THAT(found(), ElementsAre("déjà vu.html", "menu.html"));
-        EXPECT_EQ(controller.results().value(0).title(), "Déjà vu");
-        controller.lookupAnchorGlobally(QString("crème").normalized(form));
-        EXPECT_THAT(found(), ElementsAre("menu.html"));
-        controller.lookupAnchorGlobally(QString("déjà").normalized(form));
-        EXPECT_THAT(found(), ElementsAre("déjà vu.html"));
-    }
-}
-
 TEST_F(HighLevelSearch, ExactMatchesComeFirstAndCountAgainstTheLimit) {
     addExactMatches(mail, {{"printit", "mailprint"}, {"Print", "shared"}});
     addExactMatches(fax, {{"printit", "faxprint"}});
@@ -182,6 +159,59 @@ TEST_F(HighLevelSearch, TheSwitchesLogTimesAndLookups) {
         "lookupAnchorInCurrentSearchDomain called with anchor = shared, indices = .*, and maxHits "
         "= 0\nending anchor lookup. Time: [0-9.e-]+ seconds.$");
     EXPECT_TRUE(log.lines().join('\n').contains(expected)) << testing::PrintToString(log.lines());
+}
+
+/// One book, indexed in the kind of index that the parameter names: what must be alike in both
+/// kinds is tested here once, for each.
+class EitherKind : public SearchTest, public testing::WithParamInterface<Format> {
+protected:
+    EitherKind() {
+        notes.addPage("paper.html", "Print on paper", "Print a page. <a name=shared></a>");
+        notes.addPage("menu.html", "Café", "<a name='crème'></a>Crème brûlée");
+        notes.addPage("déjà vu.html", "Déjà vu", "<a name='déjà'></a>Crème fraîche");
+        file = index(notes, GetParam());
+        Installation::enterBooks();
+    }
+
+    FixtureBook notes = makeBook("Notes");
+    QString file;
+};
+
+INSTANTIATE_TEST_SUITE_P(, EitherKind, testing::Values(Format::Helpindex, Format::Idx),
+                         [](const auto& kind) {
+                             return kind.param == Format::Idx ? "Idx" : "Helpindex";
+                         });
+
+TEST_P(EitherKind, FindsThePagesOfAWordAndNoneOfAnAbsentOne) {
+    EXPECT_TRUE(controller.searchForStringInBooks("print", {"Notes"}));
+    EXPECT_THAT(found(), ElementsAre("paper.html"));
+    EXPECT_EQ(controller.results().value(0).title(), "Print on paper");
+    EXPECT_EQ(controller.results().value(0).book(), "Notes");
+    EXPECT_FALSE(controller.searchForStringInBooks("absent", {"Notes"}));
+    EXPECT_THAT(found(), IsEmpty());
+}
+
+TEST_P(EitherKind, FindsAccentedWordsAndAnchorsInBothUnicodeForms) {
+    for (const auto form : {QString::NormalizationForm_C, QString::NormalizationForm_D}) {
+        controller.searchForStringInMainTOC(QString("CRÈME").normalized(form), 0);
+        EXPECT_THAT(found(), UnorderedElementsAre("déjà vu.html", "menu.html"));
+        controller.lookupAnchorGlobally(QString("crème").normalized(form));
+        EXPECT_THAT(found(), ElementsAre("menu.html"));
+        controller.lookupAnchorGlobally(QString("déjà").normalized(form));
+        EXPECT_THAT(found(), ElementsAre("déjà vu.html"));
+    }
+    controller.lookupAnchorInBooks("shared", {"Notes"});
+    EXPECT_EQ(controller.getAnchorLookupResultURL().toString(),
+              notes.url("paper.html").toString() + "#shared");
+}
+
+TEST_P(EitherKind, ADamagedIndexIsLoggedAndAnswersNothing) {
+    writeFileInPlace(file, contentsOf(file).first(16));
+    const LogCapture log;
+    EXPECT_FALSE(controller.searchForStringInBooks("print", {"Notes"}));
+    EXPECT_THAT(found(), IsEmpty());
+    EXPECT_TRUE(log.lines().join('\n').contains("Bad index file is " + file))
+        << testing::PrintToString(log.lines());
 }
 
 /// Books of UTF-8 pages, indexed as a user would, on a machine with both scripts switched on.

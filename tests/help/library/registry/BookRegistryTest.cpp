@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include <QFile>
+#include <QObject>
 
 #include <atomic>
 #include <thread>
@@ -118,6 +119,29 @@ TEST_F(BookRegistryTest, OnlyTheFirstBooksAreEnteredOnAWorkerThread) {
     EXPECT_THAT(onMainThread, ElementsAre(false, true));
     EXPECT_EQ(registry().userIndices().size(), 2);
     EXPECT_EQ(registry().userPaths().size(), 2);
+}
+
+// The view hands the worker's notice to the main thread through the event loop, and reads the books
+// there; the thread sanitizer, which cannot run the view, watches this hand-over here.
+TEST_F(BookRegistryTest, TheWorkersNoticeReachesTheMainThreadAfterTheBooks) {
+    const std::thread::id mainThread = std::this_thread::get_id();
+    QObject receiver;
+    std::vector<std::pair<bool, qsizetype>> heard;
+    const Observation done = NotificationCenter::shared().observe(
+        CacheControllerDoneInitializingHelpBooks, [&](const Notification&) {
+            QMetaObject::invokeMethod(
+                &receiver,
+                [&] {
+                    heard.emplace_back(std::this_thread::get_id() == mainThread,
+                                       registry().userBooks().size());
+                },
+                Qt::QueuedConnection);
+        });
+
+    registry().replaceUserBooks(manyBooks(20));
+    ASSERT_TRUE(waitUntil([&] { return !heard.empty(); }));
+    EXPECT_THAT(heard, ElementsAre(std::pair<bool, qsizetype>(true, 20)));
+    EXPECT_EQ(registry().userIndices().size(), 20);
 }
 
 TEST_F(BookRegistryTest, ReadersNeverSeeHalfOfTheBooks) {

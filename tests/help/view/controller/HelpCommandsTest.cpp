@@ -5,6 +5,7 @@
 #include "platform/desktop/ScriptComponent.h"
 #include "support/SmallDisk.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <thread>
@@ -219,7 +220,8 @@ TEST_F(ScriptLinksTest, AScriptThatNeverEndsIsStoppedAndTheWindowCanBeClosed) {
         while (!stop.stop_requested() && !QFile::exists(started))
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         startTime = std::chrono::steady_clock::now();
-        QMetaObject::invokeMethod(window.get(), [&] {
+        // The window is the main thread's to read: open() makes it after this thread has started.
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [&] {
             closeTime = std::chrono::steady_clock::now();
             window->close();
         });

@@ -13,7 +13,7 @@ class URLTarget final : public Target {
 public:
     URLTarget() {
         for (const TextEncoding encoding : {TextEncoding::ShiftJIS, TextEncoding::Western})
-            test::Installation::registry().noteEncoding(encoding);
+            registry().noteEncoding(encoding);
     }
 
     QByteArrayList seeds() override {
@@ -29,7 +29,7 @@ public:
     }
 
     void run(std::string_view input) override {
-        const QList<TextEncoding> encodings = test::Installation::registry().installedEncodings();
+        const QList<TextEncoding> encodings = registry().installedEncodings();
         follow(HelpURL::fromText(textOf(input), encodings));
         follow(HelpURL(QUrl(textOf(input)), encodings));
         stringUsingAppendedEncodingHint(std::string(input).c_str());

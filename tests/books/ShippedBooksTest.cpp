@@ -78,7 +78,7 @@ protected:
         if (url.hasCommand(COMMAND_SEARCH) || url.hasCommand(COMMAND_TOPICLIST))
             return findsPages(value, book);
         if (url.hasCommand(COMMAND_OPENBOOK))
-            return Installation::registry().getHelpBookWithTitle(value).has_value();
+            return registry().getHelpBookWithTitle(value).has_value();
         if (url.hasCommand(COMMAND_RUNSCRIPT))
             return exists(QUrl::fromLocalFile(BUILT_BOOKS "/" + value));
         return !value.isEmpty();
@@ -90,8 +90,7 @@ private:
 };
 
 TEST_F(ShippedBooksTest, EveryLinkAndAnchorLeadsSomewhere) {
-    ASSERT_EQ(Installation::registry().userBooks().keys(),
-              QStringList({"Tellura Help", "Writing Help Books"}));
+    ASSERT_EQ(registry().userBooks().keys(), QStringList({"Tellura Help", "Writing Help Books"}));
 
     for (const QString& path : builtFiles("*.htm*")) {
         const bool isTemplate = path.endsWith("/toctmpl.htm");

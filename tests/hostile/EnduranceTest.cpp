@@ -91,7 +91,7 @@ TEST_F(EnduranceTest, AThousandSearchesAndPageLoadsLeaveMemoryAndOpenFilesLevel)
     open();
     // Painting would take much of the time.
     window->resize(window->minimumSizeHint());
-    Installation::registry().setIsConnected(true);
+    registry().setIsConnected(true);
     // Enough to fill the history.
     ASSERT_NO_FATAL_FAILURE(run(100));
     const std::int64_t bytes = allocatedBytes();

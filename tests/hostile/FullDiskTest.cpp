@@ -186,7 +186,7 @@ TEST_P(FullDiskTest, AListOfBooksThatCannotBeWrittenStaysAsItWasAndIsLogged) {
     disk.fill();
     window.reset();
     // As when a page has met a new text encoding.
-    Installation::registry().setWasUpdated(true);
+    registry().setWasUpdated(true);
     Installation::restart();
     EXPECT_EQ(readRegularFile(list), written);
     EXPECT_THAT(log.lines(), testing::Contains("Could not write " + list + ": " + kNoRoom));

@@ -47,7 +47,7 @@ protected:
     void openOnline() {
         _itemsBefore = itemsOutsideTheCache();
         open();
-        Installation::registry().setIsConnected(true);
+        registry().setIsConnected(true);
     }
 
     void TearDown() override {
@@ -95,7 +95,7 @@ TEST_F(HostileBookTest, ItsIndexesAndItsServerFindNothingOutsideIt) {
     openOnline();
     window->view().searchForInBooks("bait", {HostileBook::title()});
     ASSERT_TRUE(window->lists(rowsWith("Installed")));
-    ASSERT_TRUE(waitUntil([] { return !Installation::registry().activeIndices().isEmpty(); }));
+    ASSERT_TRUE(waitUntil([] { return !registry().activeIndices().isEmpty(); }));
     window->view().searchForInBooks("bait*", {HostileBook::title()});
     ASSERT_TRUE(window->lists(rowsWith("Downloaded")));
 

@@ -118,7 +118,7 @@ TEST_F(StubbornPagesTest, ANetworkCopyThatDoesNotFinishGivesWayToTheInstalledPag
     for (const char* name : {"script", "image"})
         copy.addPage(QString(name) + ".html", name, QString("The installed %1 page.").arg(name));
     open();
-    Installation::registry().setIsConnected(true);
+    registry().setIsConnected(true);
 
     window->view().handleURL(copy.url("quick.html"));
     EXPECT_TRUE(comesToShow(page(), "The network's quick page."));

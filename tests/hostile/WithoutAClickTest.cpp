@@ -73,7 +73,7 @@ protected:
 
     void openOnline(const QUrl& url) {
         open();
-        Installation::registry().setIsConnected(true);
+        registry().setIsConnected(true);
         window->view().handleURL(url);
         ASSERT_TRUE(window->shows(url));
     }

@@ -16,8 +16,6 @@ public:
     Installation(const Installation&) = delete;
     Installation& operator=(const Installation&) = delete;
 
-    static CacheController& registry() { return CacheController::sharedCacheController(); }
-
     /// `name` inside a folder. The last is searched for books only through registerFolder().
     static QString inSystemHelp(const QString& name = {});
     static QString inUserHelp(const QString& name = {});

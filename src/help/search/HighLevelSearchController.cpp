@@ -21,10 +21,6 @@ namespace {
 constexpr std::int32_t kUserHelpCenter = 0;
 constexpr std::int32_t kMostTopics = 1000;
 
-CacheController& registry() {
-    return CacheController::sharedCacheController();
-}
-
 QStringList helpCenterDomain() {
     return {localized(QStringLiteral("Help Center Title"))};
 }

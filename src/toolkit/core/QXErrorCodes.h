@@ -56,6 +56,8 @@ inline constexpr QXErrorCode QXAccessorNotInitialized = FourChars("KANI");
 inline constexpr QXErrorCode QXAccessorInitInvalid = FourChars("KAIV");
 inline constexpr QXErrorCode QXAccessorUpdateInvalid = FourChars("KAUI");
 inline constexpr QXErrorCode QXAccessorInvalidQuery = FourChars("KAIQ");
+/// A boolean query of more words and operators than the parser holds.
+inline constexpr QXErrorCode QXQueryTooLong = FourChars("KQTL");
 inline constexpr QXErrorCode QXRouterAlreadyInitialized = FourChars("KRAI");
 inline constexpr QXErrorCode QXRouterNotInitialized = FourChars("KRNI");
 inline constexpr QXErrorCode QXRouterNoClusters = FourChars("KRNC");

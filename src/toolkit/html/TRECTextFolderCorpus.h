@@ -50,7 +50,6 @@ public:
     std::string_view GetCurrentFileName() const { return currentPage.name; }
     os::VolumeRef GetCurrentVRefNum() const { return currentPage.parent.volume; }
     os::FolderID GetCurrentDirID() const { return currentPage.parent.id; }
-    AnchorList& GetAnchorList() { return anchorList; }
 
     /// How many of the page's documents have no text yet. It stops at 0.
     std::uint32_t GetDocCount() const { return docCount; }

@@ -53,19 +53,14 @@ void QXAccessor::InitializeInMemory() {
 }
 
 void QXAccessor::Initialize(QXStorage* storage, BlockID blockId) {
-    RequireNotInitialized();
-    storage = StorageOrDefault(storage);
-    blockId = ExistingBlock(storage, blockId);
-    if (blockId == 0)
-        return InitializeInMemory();
-
-    QXInputBlock in(*storage, blockId);
-    QXRequire(RestoreInitValidation(in), "invalid initialization", QXAccessorInitInvalid);
-    RestoringInits(in);
-    isInitialized = true;
+    InitializeFromBlock(storage, blockId, false);
 }
 
 void QXAccessor::Update(QXStorage* storage, BlockID blockId) {
+    InitializeFromBlock(storage, blockId, true);
+}
+
+void QXAccessor::InitializeFromBlock(QXStorage* storage, BlockID blockId, bool update) {
     RequireNotInitialized();
     storage = StorageOrDefault(storage);
     blockId = ExistingBlock(storage, blockId);
@@ -74,10 +69,17 @@ void QXAccessor::Update(QXStorage* storage, BlockID blockId) {
 
     {
         QXInputBlock in(*storage, blockId);
-        QXRequire(UpdateInitValidation(in), "invalid update operation", QXAccessorUpdateInvalid);
-        UpdatingInits(in);
+        if (update) {
+            QXRequire(UpdateInitValidation(in), "invalid update operation",
+                      QXAccessorUpdateInvalid);
+            UpdatingInits(in);
+        } else {
+            QXRequire(RestoreInitValidation(in), "invalid initialization", QXAccessorInitInvalid);
+            RestoringInits(in);
+        }
     }
-    ExtendingInits();
+    if (update)
+        ExtendingInits();
     isInitialized = true;
 }
 

@@ -70,6 +70,8 @@ protected:
 private:
     void RequireNotInitialized(std::string_view message = "accessor already initialized!") const;
     QXStorage* StorageOrDefault(QXStorage* storage) const;
+    /// The body of Initialize() and, with `update`, of Update().
+    void InitializeFromBlock(QXStorage* storage, BlockID blockId, bool update);
 
     std::uint32_t InitValidationSize() const { return 8 + 4 * GetIndexCount(); }
     void StoreInitValidation(QXOutputBlock& out) const;

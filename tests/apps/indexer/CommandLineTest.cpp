@@ -73,7 +73,7 @@ TEST_P(Indexer, IndexesEveryPageBelowTheFolder) {
     const IndexPaths paths = divvyUpIndexPaths({file()});
     EXPECT_EQ(names(lookupAnchorInIndices("both", paths, 25)).join(' '),
               isIdx() ? "A.html" : "A.html a.html");
-    Installation::registry().noteEncoding(TextEncoding::ShiftJIS);
+    registry().noteEncoding(TextEncoding::ShiftJIS);
     EXPECT_THAT(names(lookupAnchorInIndices("印", paths, 25)), ElementsAre("a.html"));
 }
 

@@ -89,7 +89,7 @@ TEST_F(IdxSearch, ABooleanQueryOfTooManyWordsIsRefusedOnce) {
 TEST_F(IdxSearch, AJapaneseIndexNeedsItsScriptAndReadsNoOperatorInASecondByte) {
     const FixtureBook book = makeBook("Book");
     book.addPage("a.html", "Page", "ポインタを印刷する");
-    Installation::registry().noteEncoding(TextEncoding::ShiftJIS);
+    registry().noteEncoding(TextEncoding::ShiftJIS);
 
     qputenv("VANDREL_JAPANESE_SCRIPT", "1");
     const auto summary =
@@ -111,7 +111,7 @@ TEST_F(IdxSearch, AKoreanBooleanQueryFindsWhatItsWordsFindOneByOne) {
     book.addPage("b.html", "Page", "장소 커피");
     book.addPage("c.html", "Page", "사람들 그림");
     // As it has met pages in UTF-8, the registry could spell the query so too.
-    Installation::registry().noteEncoding(TextEncoding::UTF8);
+    registry().noteEncoding(TextEncoding::UTF8);
     qputenv("VANDREL_KOREAN_SCRIPT", "1");
     const auto summary =
         indexer::indexBook(book.folder().toStdString(), {Format::Idx, KQDKoreanAnalysisType});

@@ -100,7 +100,7 @@ TEST_F(ResultPages, APageThatCannotBeWrittenIsNotAnswered) {
     EXPECT_NE(controller.getTextSearchResultURL(), QUrl());
 
     controller.setCurrentResultPage(0);
-    Installation::registry().setCacheFolderPath(writeFile(Installation::inCache("file"), ""));
+    registry().setCacheFolderPath(writeFile(Installation::inCache("file"), ""));
     EXPECT_EQ(controller.getTextSearchResultURL(), QUrl());
 }
 

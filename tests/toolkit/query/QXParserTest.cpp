@@ -58,7 +58,7 @@ TEST(QXParserTest, TakesNinetyNineWordsAndNoMore) {
     std::string text;
     for (int i = 0; i < 99; ++i)
         text += "a ";
-    const std::string full = "KRVA: attempt to push a new item into full stack";
+    const std::string full = "KQTL: attempt to push a new item into full stack";
     EXPECT_TRUE(Parsed(text).starts_with("or(a,or(a,"));
     EXPECT_EQ(Parsed(text + "a"), full);
     EXPECT_EQ(Parsed(std::string(100000, '(')), full);
@@ -94,7 +94,7 @@ TEST(QXParserTest, StacksCountAndHandOutTheirEntries) {
     EXPECT_EQ(stack.Count(), TSimpleStack::kCapacity);
     stack.Push({TStackEntry::Type::SideBySide});
     EXPECT_EQ(test::Raised([&] { stack.Push({TStackEntry::Type::Or}); }),
-              "KRVA: attempt to push a new item into full stack");
+              "KQTL: attempt to push a new item into full stack");
 
     stack.Destroy();
     EXPECT_TRUE(stack.IsEmpty());

@@ -181,4 +181,9 @@ private:
     std::unique_ptr<Parts> _parts;
 };
 
+/// The process's registry, CacheController::sharedCacheController(), for short.
+inline CacheController& registry() {
+    return CacheController::sharedCacheController();
+}
+
 } // namespace vandrel

@@ -10,10 +10,6 @@ namespace {
 constexpr QLatin1StringView kLocalisationSuffix(".lproj");
 constexpr QLatin1StringView kAutomountPrefix("/automount/static");
 
-CacheController& registry() {
-    return CacheController::sharedCacheController();
-}
-
 /// The nearest folder, from `start` upwards, whose name has the suffix; else `start`.
 QString enclosingFolder(const QString& start, QLatin1StringView suffix) {
     for (QString folder = start; folder.size() > 1; folder = parentFolder(folder)) {

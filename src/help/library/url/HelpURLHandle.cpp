@@ -17,6 +17,6 @@ HelpURLHandle* HelpURLHandle::cachedHandleForURL(const QUrl& url) {
     return &handleDict.try_emplace(text, url, true).first->second;
 }
 
-HelpURLHandle::HelpURLHandle(QUrl url, bool cached) : _url(std::move(url)), _cached(cached) {}
+HelpURLHandle::HelpURLHandle(QUrl url, bool /*cached*/) : _url(std::move(url)) {}
 
 } // namespace vandrel

@@ -19,11 +19,11 @@ public:
     /// URL.
     static HelpURLHandle* cachedHandleForURL(const QUrl& url);
 
+    /// `cached` says whether the handle is the one kept for its URL, which nothing asks.
     HelpURLHandle(QUrl url, bool cached);
 
     const QUrl& url() const { return _url; }
     void setURL(const QUrl& url) { _url = url; }
-    bool isCached() const { return _cached; }
 
     QVariant propertyForKey(const QString&) const { return {}; }
     QVariant propertyForKeyIfAvailable(const QString&) const { return {}; }
@@ -35,7 +35,6 @@ public:
 
 private:
     QUrl _url;
-    bool _cached;
 };
 
 } // namespace vandrel

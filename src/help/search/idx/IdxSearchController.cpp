@@ -98,7 +98,7 @@ std::optional<SearchResults> unlessDamaged(Find find) {
     try {
         return find();
     } catch (const QXException& error) {
-        if (error.GetCode() == QXAssertionFailure && error.What() == TSimpleStack::kFullMessage)
+        if (error.GetCode() == QXQueryTooLong)
             throw RefusedQuery();
         logIgnoredException();
         if (error.GetCode() == QXAccessorInvalidQuery)

@@ -21,10 +21,6 @@ using Kind = SearchHistory::Kind;
 
 constexpr std::int32_t kUserBooks = 0;
 
-CacheController& registry() {
-    return CacheController::sharedCacheController();
-}
-
 } // namespace
 
 SearchDispatcher::SearchDispatcher(CurrentPage& page, PageOpener& loader,

@@ -36,10 +36,6 @@ namespace {
 
 constexpr std::chrono::seconds kCacheOnlyTimeout{3};
 
-CacheController& registry() {
-    return CacheController::sharedCacheController();
-}
-
 QString resolvedPath(const QUrl& file) {
     return stringByResolvingAliasesAndSymlinks(file.path());
 }

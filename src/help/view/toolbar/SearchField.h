@@ -15,7 +15,6 @@ class SearchField : public LXTextView {
 public:
     explicit SearchField(HelpView& helpView);
 
-    QMenu& scopeMenu() { return _scopeMenu; }
     /// Marks the scope's item in the menu.
     void setScope(SearchScope scope);
 

@@ -47,8 +47,6 @@ protected:
     /// Fills a fresh extractor from `source`, which is of its own class.
     virtual void DeepCopying(const TQXTextExtractor& source);
 
-    TQXDocAccessor& GetAccessor() const { return *accessor; }
-
 private:
     std::unique_ptr<TQXDocAccessor> accessor;
     FourCharCode kind = kDefaultExtractorKind;

@@ -12,7 +12,6 @@ class HFSDocText : public QXDocText {
 public:
     explicit HFSDocText(os::FileSpec file);
 
-    const os::FileSpec& GetTheFile() const { return spec; }
     os::VolumeRef GetTheVolumeRefNum() const { return spec.parent.volume; }
     os::FolderID GetTheDirID() const { return spec.parent.id; }
     std::string_view GetTheFileName() const { return spec.name; }

@@ -14,7 +14,6 @@ public:
     SentenceDoc(std::string_view text, std::uint32_t sentenceNumber, std::uint32_t groupNumber,
                 std::uint32_t rank = 0, RankedHit* hit = nullptr);
 
-    std::uint32_t GetSentenceNumber() const { return sentenceNumber; }
     std::uint32_t GetGroupNumber() const { return groupNumber; }
     std::uint32_t GetRank() const { return rank; }
     RankedHit* GetRankedHit() const { return rankedHit; }

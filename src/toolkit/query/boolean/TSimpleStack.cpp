@@ -13,7 +13,7 @@ bool IsWritten(const TStackEntry& entry) {
 } // namespace
 
 void TSimpleStack::Push(const TStackEntry& entry) {
-    QXRequire(!IsWritten(entry) || !IsFull(), kFullMessage, QXAssertionFailure);
+    QXRequire(!IsWritten(entry) || !IsFull(), kFullMessage, QXQueryTooLong);
     if (count < slots.size())
         slots[count] = entry;
     else

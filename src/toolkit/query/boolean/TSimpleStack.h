@@ -47,7 +47,7 @@ public:
     bool IsFull() const { return written == kCapacity; }
     std::uint32_t Count() const { return count; }
 
-    /// Raises kFullMessage (QXAssertionFailure) when full.
+    /// Raises kFullMessage (QXQueryTooLong) when full.
     void Push(const TStackEntry& entry);
     /// The top entry, taken off; none when the stack is empty.
     std::optional<TStackEntry> Pop();

@@ -71,8 +71,6 @@ protected:
     virtual void AddVectorToAccumulator(std::uint32_t cluster, const TWVector& vector);
     virtual void SubtractDocVectorFromAccumulator(std::uint32_t cluster, const TWVector& vector);
 
-    const TWVector& GetAccumulator() const { return accumulator; }
-    void SetAccumulator(TWVector vector) { accumulator = std::move(vector); }
     void ClearAccumulator() { accumulator = TWVector(); }
     void AddDocVectorToAccumulator(const TWVector& vector);
     void AccumulateDocVector(const QXDoc& doc);

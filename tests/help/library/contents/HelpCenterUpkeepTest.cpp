@@ -23,7 +23,7 @@ protected:
         const bool needed = upkeep.checkHelpCenterNeedsUpdate();
         if (needed)
             upkeep.createHelpCenter(true);
-        Installation::registry().waitForUserBooks();
+        registry().waitForUserBooks();
         return needed;
     }
 
@@ -55,8 +55,8 @@ TEST_F(HelpCenterUpkeepTest, OfTwoBooksWithOneTitleTheSystemsWins) {
     const FixtureBook users(Installation::inUserHelp("A"), "Same Help");
     const FixtureBook systems(Installation::inSystemHelp("B"), "Same Help");
     upkeep.createHelpCenter(false);
-    Installation::registry().waitForUserBooks();
-    EXPECT_EQ(Installation::registry().getHelpBookWithTitle("Same Help")->url(), systems.url());
+    registry().waitForUserBooks();
+    EXPECT_EQ(registry().getHelpBookWithTitle("Same Help")->url(), systems.url());
     EXPECT_FALSE(QFile::exists(GetPathToHelpCenter()));
 }
 
@@ -68,7 +68,7 @@ TEST_F(HelpCenterUpkeepTest, ANewBookInAHelpFolderIsListedAndEntered) {
 
     EXPECT_TRUE(refresh());
     EXPECT_THAT(page(), HasSubstr("Second Help"));
-    EXPECT_TRUE(Installation::registry().getHelpBookWithTitle("Second Help"));
+    EXPECT_TRUE(registry().getHelpBookWithTitle("Second Help"));
 }
 
 TEST_F(HelpCenterUpkeepTest, ANewlyRegisteredBookIsListedAndEntered) {
@@ -80,7 +80,7 @@ TEST_F(HelpCenterUpkeepTest, ANewlyRegisteredBookIsListedAndEntered) {
 
     EXPECT_TRUE(refresh());
     EXPECT_THAT(page(), HasSubstr("Second Help"));
-    EXPECT_TRUE(Installation::registry().getHelpBookWithTitle("Second Help"));
+    EXPECT_TRUE(registry().getHelpBookWithTitle("Second Help"));
 }
 
 TEST_F(HelpCenterUpkeepTest, ABookThatIsGoneLeavesThePage) {
@@ -112,7 +112,7 @@ TEST_F(HelpCenterUpkeepTest, AListCutShortIsLoggedAndKeepsTheBooksOfItsLastReadi
     const auto listsBothBooks = [] {
         return page().find("Second Help") != std::string::npos &&
                page().find("Third Help") != std::string::npos &&
-               Installation::registry().getHelpBookWithTitle("Third Help");
+               registry().getHelpBookWithTitle("Third Help");
     };
     EXPECT_TRUE(refresh());
     EXPECT_TRUE(listsBothBooks());
@@ -120,7 +120,7 @@ TEST_F(HelpCenterUpkeepTest, AListCutShortIsLoggedAndKeepsTheBooksOfItsLastReadi
     Installation::restart();
     HelpCenterUpkeep next;
     next.createHelpCenter(true);
-    Installation::registry().waitForUserBooks();
+    registry().waitForUserBooks();
     EXPECT_TRUE(listsBothBooks());
     const QString line = "Could not read the registration list " + list + ": ";
     EXPECT_EQ(log.lines().filter(line).size(), 2) << log.lines().join('\n').toStdString();
@@ -130,8 +130,8 @@ TEST_F(HelpCenterUpkeepTest, AListCutShortIsLoggedAndKeepsTheBooksOfItsLastReadi
     Installation::registerFolder(second.folder());
     setModificationDate(list, soon().addSecs(2));
     next.createHelpCenter(true);
-    Installation::registry().waitForUserBooks();
-    EXPECT_FALSE(Installation::registry().getHelpBookWithTitle("Third Help"));
+    registry().waitForUserBooks();
+    EXPECT_FALSE(registry().getHelpBookWithTitle("Third Help"));
 }
 
 TEST_F(HelpCenterUpkeepTest, AnotherLanguageRewritesThePageOnce) {
@@ -145,7 +145,7 @@ TEST_F(HelpCenterUpkeepTest, AnotherLanguageRewritesThePageOnce) {
 
 TEST_F(HelpCenterUpkeepTest, APageWithoutBooksGoesAtQuit) {
     settle();
-    Installation::registry().setWasUpdated(true);
+    registry().setWasUpdated(true);
     Installation::restart();
     EXPECT_FALSE(QFile::exists(GetPathToHelpCenter()));
 }

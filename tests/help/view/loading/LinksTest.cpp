@@ -253,9 +253,9 @@ TEST_F(LinksTest, TheHostsOutsideURLsOpenElsewhere) {
     EXPECT_TRUE(waitUntil([&] { return opened.urls() == urls; }));
     EXPECT_EQ(window->view().currentURL(), mail.url());
 
-    Installation::registry().setAllowNetworkAccess(false);
+    registry().setAllowNetworkAccess(false);
     window->controller().handleURL(QUrl("index.html"));
-    EXPECT_TRUE(Installation::registry().allowNetworkAccess());
+    EXPECT_TRUE(registry().allowNetworkAccess());
     EXPECT_FALSE(page().isLoading());
 }
 

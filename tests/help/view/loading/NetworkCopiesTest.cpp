@@ -32,7 +32,7 @@ protected:
 
     void openOnline() {
         open();
-        Installation::registry().setIsConnected(true);
+        registry().setIsConnected(true);
     }
 
     testing::AssertionResult opens(const QString& name, const QString& text) {
@@ -58,7 +58,7 @@ protected:
 
 TEST_F(NetworkCopiesTest, TheFirstPageNeverComesFromTheNetwork) {
     server.Serve("/book/a.html", "remote a");
-    Installation::registry().setIsConnected(true);
+    registry().setIsConnected(true);
     open(book.url("a.html"));
     EXPECT_EQ(window->pageText(), "local a");
     EXPECT_TRUE(server.Requests().empty());
@@ -66,7 +66,7 @@ TEST_F(NetworkCopiesTest, TheFirstPageNeverComesFromTheNetwork) {
 
 TEST_F(NetworkCopiesTest, AFirstPageThatIsOnlyOnTheNetworkIsFetchedOnce) {
     server.Serve("/book/only.html", "web only");
-    Installation::registry().setIsConnected(true);
+    registry().setIsConnected(true);
     window = std::make_unique<HelpWindow>();
     window->view().handleURL(book.url("only.html"));
     ASSERT_TRUE(window->shows(remote("only.html")));
@@ -90,7 +90,7 @@ TEST_F(NetworkCopiesTest, ANewerCopyIsShownAndKeptForOfflineUse) {
     window->view().handleURL(book.url("a.html"));
     EXPECT_FALSE(page().isLoading());
 
-    Installation::registry().setIsConnected(false);
+    registry().setIsConnected(false);
     EXPECT_TRUE(opens("b.html", "local b"));
     EXPECT_TRUE(opens("a.html", "remote a"));
     window->view().handleURL(mail.url());
@@ -138,7 +138,7 @@ TEST_F(NetworkCopiesTest, AGeneratedTableOfContentsIsShownThoughNoServerHasIt) {
     EXPECT_EQ(requestsFor("toc.htm"), 1U);
 
     ASSERT_TRUE(opens("a.html", "local a"));
-    Installation::registry().setIsConnected(false);
+    registry().setIsConnected(false);
     EXPECT_TRUE(opens("toc.htm", "chapters"));
 }
 
@@ -203,7 +203,7 @@ TEST_F(NetworkCopiesTest, AWebOnlyPageAsksToConnectAndOpensOnceConnected) {
     answerConnectSheet("Tell me more");
     EXPECT_TRUE(comesToShow(page(), "How to connect."));
 
-    Installation::registry().setIsConnected(true);
+    registry().setIsConnected(true);
     EXPECT_TRUE(opens("only.html", "web only"));
 }
 
@@ -247,7 +247,7 @@ TEST_F(NetworkCopiesTest, ALocalPagesMissingImagesComeFromTheNetworkOrNotAtAll) 
     for (const bool online : {false, true}) {
         const LogCapture log;
         const QString name = online ? "online.html" : "offline.html";
-        Installation::registry().setIsConnected(online);
+        registry().setIsConnected(online);
         window->view().handleURL(book.url(name));
         ASSERT_TRUE(window->shows(book.url(name)));
         settle(page());

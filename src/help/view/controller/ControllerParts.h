@@ -10,18 +10,20 @@
 
 namespace vandrel {
 
-/// What a HelpViewController is made of. A page may be a command and a command may open a page, but
-/// no part is built on one that is built on it: the loader knows the commands only as HelpCommands,
-/// and the commands, the searches and the alerts know the loader only as a PageOpener. None uses
-/// another while it is being made.
+/// What a HelpViewController is made of, each part made after the parts that it is given. A page
+/// may be a command and a command may open a page, but no part is built on one that is built on it:
+/// the commands, the searches and the alerts know the loader only as a PageOpener, and the loader
+/// is handed the commands, as HelpCommands, once they are made.
 struct ControllerParts {
     ControllerParts(HelpViewController& controller, WebView& webView)
         : page(controller, webView),
-          loader(page, commands, helpCenter),
+          loader(page, helpCenter),
           alerts(page, loader),
           searches(page, loader, helpCenter, alerts),
           commands(page, loader, searches, alerts),
-          delegates(page, loader, alerts) {}
+          delegates(page, loader, alerts) {
+        loader.answerCommandsWith(commands);
+    }
 
     CurrentPage page;
     HelpCenterUpkeep helpCenter;

@@ -44,7 +44,7 @@ QString HelpViewController::currentWindowTitle() const {
 }
 
 void HelpViewController::setCurrentWindowTitle(const QString& title) {
-    _parts->page.setWindowTitle(title);
+    _parts->page.giveWindowTitle(title);
 }
 
 QUrl HelpViewController::localURLForURLBeingLoaded() const {

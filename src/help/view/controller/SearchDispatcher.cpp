@@ -64,9 +64,8 @@ void SearchDispatcher::doSearchInBooks(const QString& query, const QStringList& 
     if (query.isEmpty() || books.isEmpty() || !beginSearch(query, books))
         return;
     initializeForSearching();
-    _page.setWindowTitle(searchResultsTitle(query));
+    _page.resultsShown(searchResultsTitle(query), books.size() == 1 ? books.first() : QString());
     if (books.size() == 1) {
-        _page.setBookTitle(books.first());
         setCurrentScope(books.first());
         _knowledgeBase.askForSearchedBook(query, books.first());
     } else {
@@ -99,7 +98,7 @@ void SearchDispatcher::doSearchInMainTOC(const QString& query, bool feedback) {
         return;
     }
     initializeForSearching();
-    _page.setWindowTitle(searchResultsTitle(query));
+    _page.resultsShown(searchResultsTitle(query));
     askKnowledgeBaseFromCurrentPage(query, feedback);
 
     const SearchHistory::Request request(Kind::Search, query, {});
@@ -115,7 +114,7 @@ void SearchDispatcher::askKnowledgeBaseFromCurrentPage(const QString& query, boo
         _knowledgeBase.askWithDefaults(query);
         return;
     }
-    _page.setBookTitle(book->title());
+    _page.bookSearched(book->title());
     if (feedback && registry().indicesForBookWithTitle(book->title()).isEmpty()) {
         _alerts.displayAlertMessage(
             localized("This help is not indexed."),
@@ -189,12 +188,10 @@ void SearchDispatcher::finishLookup(const SearchHistory::Request& request,
         return;
     }
     _currentBooks.reset();
-    if (!bookTitle.isEmpty())
-        _page.setBookTitle(bookTitle);
-    if (!_search->results().isEmpty()) {
-        _page.setWindowTitle(searchResultsTitle());
+    const bool found = !_search->results().isEmpty();
+    _page.resultsShown(found ? searchResultsTitle() : QString(), bookTitle);
+    if (found)
         _history.add(request);
-    }
     post(HelpViewControllerWantsNewSearchResultsDisplayedNotification);
 }
 

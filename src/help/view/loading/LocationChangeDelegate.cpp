@@ -36,8 +36,7 @@ void LocationChangeDelegate::didFinishPage(const WebDataSource& page) {
         stringByResolvingAliasesAndSymlinks(_page.localURLForURLBeingLoaded().path()));
     const QString bookTitle = book ? book->title() : QString();
     const QString title = bookTitle.isEmpty() ? page.pageTitle() : bookTitle;
-    _page.reach(page.request().url, title, bookTitle);
-    _page.setWindowTitle(title);
+    _page.pageReached(page.request().url, title, bookTitle);
 
     if (!title.isNull() && !_page.isOnNoResultsPage()) {
         NotificationCenter::shared().post(HelpViewWantsItemSelectedNotification, _page.window(),

@@ -68,8 +68,8 @@ bool isSearchEntry(const HistoryItem& item) {
     return item.url().scheme() == "help" && item.alternateTitle().startsWith(searchResultsTitle());
 }
 
-PageLoader::PageLoader(CurrentPage& page, HelpCommands& dispatcher, HelpCenterUpkeep& helpCenter)
-    : _page(page), _dispatcher(dispatcher), _helpCenter(helpCenter) {}
+PageLoader::PageLoader(CurrentPage& page, HelpCenterUpkeep& helpCenter)
+    : _page(page), _helpCenter(helpCenter) {}
 
 void PageLoader::handleURL(const QUrl& url, const ScriptPermission& permission) {
     // The target of a link that never led to a page is not this URL's.
@@ -166,7 +166,7 @@ void PageLoader::openHelpURL(const HelpURL& url, const ScriptPermission& permiss
 }
 
 QUrl PageLoader::dispatch(const HelpURL& url, const ScriptPermission& permission) {
-    const QUrl list = _dispatcher.handleHelpURL(url, permission);
+    const QUrl list = _commands->handleHelpURL(url, permission);
     if (!list.isEmpty())
         _urlForTopicList = list;
     return list;
@@ -204,7 +204,7 @@ void PageLoader::announceSamePage(const QUrl& file) {
 void PageLoader::requestFile(const QUrl& file) {
     // The time limit is that of the network copy before, which this load replaces.
     _page.controller().stopResponseTimer();
-    _page.setLocalURLForURLBeingLoaded(file);
+    _page.loadBegun(file);
     _load = {_requester};
     const bool mayUseNetwork = registry().isConnected() && registry().allowNetworkAccess();
     std::optional<WebRequest> copy = _networkCopies.requestFor(file, _requester);
@@ -233,7 +233,7 @@ void PageLoader::beginLoadOf(const QUrl& url, const Requester& requester) {
     _load = {requester};
     _targetFrame = nullptr;
     if (const QUrl file = _networkCopies.localURLFor(url); !file.isEmpty())
-        _page.setLocalURLForURLBeingLoaded(file);
+        _page.loadBegun(file);
 }
 
 void PageLoader::finishTiming() {
@@ -253,10 +253,11 @@ void PageLoader::goToLocation(const std::shared_ptr<HistoryItem>& item) {
     beginLoadOf(item->url(), {Requester::Kind::Page});
 
     WebView& webView = _page.webView();
+    QString resultsTitle;
     if (webView.backForwardList().containsItem(item)) {
         webView.goToBackForwardItem(item);
         if (isSearchEntry(*item))
-            _page.setWindowTitle(item->alternateTitle());
+            resultsTitle = item->alternateTitle();
         else
             NotificationCenter::shared().post(
                 HelpViewControllerWantsSearchResultsSwappedOutNotification, &_page.controller());
@@ -265,7 +266,7 @@ void PageLoader::goToLocation(const std::shared_ptr<HistoryItem>& item) {
     } else {
         webView.mainFrame().loadRequest({item->url()});
     }
-    _page.reach(item->url(), item->title());
+    _page.historyEntryReached(item->url(), item->title(), resultsTitle);
 }
 
 void PageLoader::goBack() {
@@ -300,8 +301,7 @@ void PageLoader::goHome() {
 
 void PageLoader::forgetPageBeingLoaded(const QUrl& helpCenter) {
     // The page that was just made is not the one that is shown, though it has its URL.
-    if (_page.localURLForURLBeingLoaded() == helpCenter)
-        _page.setLocalURLForURLBeingLoaded({});
+    _page.fileRewritten(helpCenter);
 }
 
 void PageLoader::reload() {

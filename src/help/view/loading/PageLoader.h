@@ -37,7 +37,11 @@ public:
         bool fellBackToWeb = false;
     };
 
-    PageLoader(CurrentPage& page, HelpCommands& dispatcher, HelpCenterUpkeep& helpCenter);
+    PageLoader(CurrentPage& page, HelpCenterUpkeep& helpCenter);
+
+    /// Gives the loader the commands that a help: URL goes to. They open pages through the loader,
+    /// so they are made after it, and handed to it before it handles a URL.
+    void answerCommandsWith(HelpCommands& commands) { _commands = &commands; }
 
     /// Raises what HelpCommands::handleHelpURL() raises.
     void handleURL(const QUrl& url,
@@ -99,7 +103,7 @@ private:
     QString bookOf(const QUrl& page) const;
 
     CurrentPage& _page;
-    HelpCommands& _dispatcher;
+    HelpCommands* _commands = nullptr;
     HelpCenterUpkeep& _helpCenter;
     NetworkCopies _networkCopies;
     /// Who is behind the call under way, however many commands lie in between.

@@ -128,7 +128,8 @@ void ResourceLoadDelegate::didFailLoadingWithError(const WebResource& resource,
     if (!isCauseToFallBack(resource))
         return;
     if (error.code == Code::FileDoesNotExist && error.failingURL.isLocalFile()) {
-        _page.setLocalURLForURLBeingLoaded(error.failingURL);
+        // The copy of that file is loaded next, and falls back to it in turn.
+        _page.loadBegun(error.failingURL);
         post(LoadDelegateWantsWebResourceLoaded);
     } else if (error.code == Code::FileDoesNotExist || isAnsweredByLocalFile(error.code)) {
         post(LoadDelegateWantsLocalResourceLoaded);

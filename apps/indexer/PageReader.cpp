@@ -109,19 +109,19 @@ bool PageReader::mayStartAnother() const {
 
 void PageReader::readAhead() {
     while (_underWay.size() <= (kThreads - 1) * kPagesPerThread && mayStartAnother()) {
-        std::vector<std::packaged_task<Page()>> batch;
-        while (batch.size() < kPagesPerThread && mayStartAnother()) {
-            batch.emplace_back(
+        Batch& batch = _batches.emplace_back();
+        while (batch.tasks.size() < kPagesPerThread && mayStartAnother()) {
+            batch.tasks.emplace_back(
                 [this, number = _started] { return readPage(_folder, _paths[number]); });
-            _underWay.push_back({batch.back().get_future(), _sizes[_started]});
+            _underWay.push_back({batch.tasks.back().get_future(), _sizes[_started]});
             _bytesUnderWay += _sizes[_started++];
         }
-        _threads.emplace_back([tasks = std::move(batch)]() mutable {
+        batch.thread = std::jthread([&tasks = batch.tasks] {
             for (std::packaged_task<Page()>& task : tasks)
                 task();
         });
-        if (_threads.size() > kThreads)
-            _threads.pop_front();
+        if (_batches.size() > kThreads)
+            _batches.pop_front();
     }
 }
 

@@ -44,6 +44,13 @@ private:
         std::uintmax_t size;
     };
 
+    /// Pages read on one thread. The thread is joined before its tasks go, so that the tasks and
+    /// what they share with the futures are only ever destroyed here.
+    struct Batch {
+        std::vector<std::packaged_task<Page()>> tasks;
+        std::jthread thread;
+    };
+
     bool mayStartAnother() const;
     void readAhead();
 
@@ -56,7 +63,7 @@ private:
     /// Those of the pages under way and of the one handed out last.
     std::uintmax_t _bytesUnderWay = 0;
     std::uintmax_t _bytesHandedOut = 0;
-    std::deque<std::jthread> _threads;
+    std::deque<Batch> _batches;
 };
 
 } // namespace vandrel::indexer

@@ -204,7 +204,7 @@ bool Preferences::synchronize() {
 void Preferences::synchronizeAtQuit() {
     QStringList domains;
     {
-        const std::scoped_lock lock(processState().mutex);
+        const os::MutexLock lock(processState().mutex);
         for (const auto [domain, state] : processState().domains.asKeyValueRange()) {
             if (!state.changes.isEmpty())
                 domains << domain;
@@ -214,7 +214,7 @@ void Preferences::synchronizeAtQuit() {
         Preferences preferences(domain);
         if (preferences.synchronize())
             continue;
-        const std::scoped_lock lock(processState().mutex);
+        const os::MutexLock lock(processState().mutex);
         systemLog(QString("The changes to %1 in %2 are lost")
                       .arg(processState().domains[domain].changes.keys().join(", "),
                            settingsPath(domain)));
